@@ -1,0 +1,8 @@
+// Everything the host declares, in one include.
+#pragma once
+
+#include "hosttypes/comps.h"
+#include "hosttypes/faces.h"
+#include "hosttypes/ids.h"
+#include "hosttypes/items.h"
+#include "hosttypes/variables.h"

@@ -1,0 +1,47 @@
+// Class identifiers of the host's creatable classes and the host's type libraries.
+#pragma once
+
+#include "comrt/types.h"
+
+namespace hosttypes {
+constexpr GUID LIBID_DDCHartComps = MakeGuid("{5E86A626-92F9-11D4-80F3-00E0291221F9}");
+
+constexpr CLSID CLSID_DDVariable = MakeGuid("{9439C1CD-5332-4AA2-B705-0C7CE8D76C5C}");
+constexpr CLSID CLSID_DDCommand = MakeGuid("{7FE08CD9-8894-42E4-A37C-0BBC3F9039AC}");
+constexpr CLSID CLSID_DDMenu = MakeGuid("{895D9BBF-60CF-43B4-99AC-1D859886F197}");
+constexpr CLSID CLSID_DDEditDisplay = MakeGuid("{614696EB-A96F-4226-B02C-1A111ED03016}");
+constexpr CLSID CLSID_DDMethod = MakeGuid("{8FF1A18B-9D0C-4492-ABCD-C386B04BE0D0}");
+constexpr CLSID CLSID_DDRefreshRelation = MakeGuid("{96B5A483-EC4D-49DD-930F-7C717C321345}");
+constexpr CLSID CLSID_DDUnitRelation = MakeGuid("{774D5FC1-422A-4C3B-B535-29AEDE3560E5}");
+constexpr CLSID CLSID_DDWriteAsOneRelation = MakeGuid("{F94B9BD0-C4AD-449A-8FBC-9328E5B32ACC}");
+constexpr CLSID CLSID_DDArray = MakeGuid("{BE1E614C-0FA8-4638-B34B-10CA56119801}");
+constexpr CLSID CLSID_DDCollection = MakeGuid("{C39E2F1C-0733-40A0-BE6F-4AAFCD6ED4A4}");
+
+constexpr CLSID CLSID_DDReference = MakeGuid("{65488EEC-01BE-11D5-8151-00E0291221F9}");
+constexpr CLSID CLSID_DDReferenceList = MakeGuid("{EC22478D-7E13-42C3-88D6-1C2F7F7BD7D6}");
+
+constexpr CLSID CLSID_DDVarType = MakeGuid("{113218AE-E4F5-41FB-8F48-9D6186873ACA}");
+constexpr CLSID CLSID_DDEnumEntry = MakeGuid("{AD90D09D-C162-4D73-878E-5A69FAA9CC54}");
+constexpr CLSID CLSID_DDBitEntry = MakeGuid("{62D8F59F-49B1-4BEE-A37D-77E7A4290722}");
+constexpr CLSID CLSID_DDStatusClass = MakeGuid("{796D8C3C-ECE0-413E-9AD8-5500E9F6B970}");
+constexpr CLSID CLSID_DDOutputClassList = MakeGuid("{B2184AC2-6953-4F5C-8538-A2024689E659}");
+constexpr CLSID CLSID_DDOutputClass = MakeGuid("{356CDFC9-73C3-4006-B036-00CF8C332B00}");
+constexpr CLSID CLSID_DDIndexList = MakeGuid("{9B497CAB-4981-43A0-BC81-AF4EB809BEAB}");
+constexpr CLSID CLSID_DDArrayElement = MakeGuid("{A735CAD4-A5E8-4EDA-BEC2-BF8784B4EF7C}");
+constexpr CLSID CLSID_DDArrayElementList = MakeGuid("{5C38D006-B8E9-47C6-92D7-6BD6A02ABB1B}");
+constexpr CLSID CLSID_DDCollectionMember = MakeGuid("{0D421E5D-A704-4336-A2A0-46954B691A64}");
+constexpr CLSID CLSID_DDCollectionMemberList = MakeGuid("{4469DF0B-86F4-46C4-9268-AA6B98007E1D}");
+constexpr CLSID CLSID_DDTransaction = MakeGuid("{00E086B6-4473-4BF2-8709-F2CDDFCBDDBA}");
+constexpr CLSID CLSID_DDDataItem = MakeGuid("{1C8B6558-86FF-40F5-B6ED-249E01C8CC95}");
+constexpr CLSID CLSID_DDDataItemList = MakeGuid("{E05427C9-9DB2-42D8-A784-1BE6D95F746F}");
+constexpr CLSID CLSID_DDResponseCode = MakeGuid("{6F93FF7B-373A-4C35-B3FA-921B4192D48F}");
+constexpr CLSID CLSID_DDResponseCodeList = MakeGuid("{D8318A64-A02D-4328-9B32-BD0C4CD7FB81}");
+constexpr CLSID CLSID_DDMenuItem = MakeGuid("{23EB8919-16AC-49A2-AE17-820700CDBBAE}");
+constexpr CLSID CLSID_DDMenuItemList = MakeGuid("{A9551AD8-4A7E-4A6A-B399-08494AA883EE}");
+constexpr CLSID CLSID_DDEditDisplayItem = MakeGuid("{F8BE6B19-773F-4658-ADAB-43E50A75FA43}");
+constexpr CLSID CLSID_DDEditDisplayItemList = MakeGuid("{414C2D97-6E95-42D9-8F4F-84A1BBCEEEA9}");
+constexpr CLSID CLSID_DDRelationItemList = MakeGuid("{783E1629-A8B3-47BD-8EB0-2741B691899A}");
+constexpr CLSID CLSID_DDWriteAsOneItem = MakeGuid("{D20A85C5-CEAE-4D79-A54E-7EF48DF7C732}");
+constexpr CLSID CLSID_DDWriteAsOneItemList = MakeGuid("{B62E6D4E-DDDC-4AD3-A174-8B26AFBE08A8}");
+constexpr CLSID CLSID_DDCharArray = MakeGuid("{C9D4A58F-145C-48BC-86C2-70F89035F427}");
+}  // namespace hosttypes

@@ -1,0 +1,334 @@
+// RAII holders for counted references, strings and variants, and the single
+// error type that carries a failing result code through C++ code.
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <new>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+
+#include "comrt/bstr.h"
+#include "comrt/classtable.h"
+#include "comrt/types.h"
+#include "comrt/variant.h"
+
+namespace comrt {
+
+// The one exception type: a failing result code on its way to the member that
+// must return it.
+class ComError : public std::exception {
+public:
+    explicit ComError(HRESULT code) noexcept : code_(code) {}
+    HRESULT code() const noexcept { return code_; }
+    const char* what() const noexcept override { return "COM call failed"; }
+
+private:
+    HRESULT code_;
+};
+
+[[noreturn]] inline void Throw(HRESULT hr) { throw ComError(hr); }
+
+// Throws when hr is a failure; success codes (S_OK, S_FALSE) pass.
+inline HRESULT check(HRESULT hr) {
+    if (FAILED(hr)) Throw(hr);
+    return hr;
+}
+
+// The result code of the exception being handled: ComError keeps its code,
+// memory exhaustion is E_OUTOFMEMORY, anything else E_FAIL.
+inline HRESULT CurrentExceptionCode() noexcept {
+    try {
+        throw;
+    } catch (const ComError& e) {
+        return e.code();
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
+    } catch (...) {
+        return E_FAIL;
+    }
+}
+
+// Runs f and turns any exception into its result code. The boundary of every
+// interface member and export uses this; nothing else catches.
+template <class F>
+HRESULT Guarded(F&& f) noexcept {
+    try {
+        std::forward<F>(f)();
+        return S_OK;
+    } catch (...) {
+        return CurrentExceptionCode();
+    }
+}
+
+// ------------------------------------------------------------ ComPtr
+
+template <class T>
+class ComPtr {
+public:
+    ComPtr() noexcept = default;
+    ComPtr(std::nullptr_t) noexcept {}
+    // Takes a new reference of its own.
+    explicit ComPtr(T* p) noexcept : p_(p) {
+        if (p_) p_->AddRef();
+    }
+    ComPtr(const ComPtr& o) noexcept : ComPtr(o.p_) {}
+    ComPtr(ComPtr&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
+    template <class U>
+        requires std::is_convertible_v<U*, T*>
+    ComPtr(const ComPtr<U>& o) noexcept : ComPtr(static_cast<T*>(o.get())) {}
+    template <class U>
+        requires std::is_convertible_v<U*, T*>
+    ComPtr(ComPtr<U>&& o) noexcept : p_(static_cast<T*>(o.detach())) {}
+    ~ComPtr() { reset(); }
+
+    ComPtr& operator=(const ComPtr& o) noexcept {
+        ComPtr(o).swap(*this);
+        return *this;
+    }
+    ComPtr& operator=(ComPtr&& o) noexcept {
+        ComPtr(std::move(o)).swap(*this);
+        return *this;
+    }
+    ComPtr& operator=(std::nullptr_t) noexcept {
+        reset();
+        return *this;
+    }
+
+    // Adopts a reference without adding one.
+    static ComPtr attach(T* p) noexcept {
+        ComPtr r;
+        r.p_ = p;
+        return r;
+    }
+    // Hands the reference over to the caller.
+    [[nodiscard]] T* detach() noexcept { return std::exchange(p_, nullptr); }
+
+    T* get() const noexcept { return p_; }
+    T* operator->() const noexcept { return p_; }
+    T& operator*() const noexcept { return *p_; }
+    explicit operator bool() const noexcept { return p_ != nullptr; }
+
+    // Address for an out-parameter: releases what is held first.
+    T** put() noexcept {
+        reset();
+        return &p_;
+    }
+    void** put_void() noexcept { return reinterpret_cast<void**>(put()); }
+    // Address of the held pointer for an in/out by-reference argument.
+    T** addressof() noexcept { return &p_; }
+
+    void reset() noexcept {
+        if (T* p = std::exchange(p_, nullptr)) p->Release();
+    }
+    void swap(ComPtr& o) noexcept { std::swap(p_, o.p_); }
+
+    // Interface query that throws with the result code on failure (a null
+    // holder gives E_POINTER).
+    template <class I>
+    ComPtr<I> as() const {
+        if (!p_) Throw(E_POINTER);
+        ComPtr<I> r;
+        check(p_->QueryInterface(I::iid, r.put_void()));
+        if (!r) Throw(E_NOINTERFACE);
+        return r;
+    }
+    // Interface query that gives an empty holder on failure.
+    template <class I>
+    ComPtr<I> try_as() const noexcept {
+        ComPtr<I> r;
+        if (p_) p_->QueryInterface(I::iid, r.put_void());
+        return r;
+    }
+
+    // A new reference for an out-parameter (null stays null).
+    T* copy() const noexcept {
+        if (p_) p_->AddRef();
+        return p_;
+    }
+
+    friend bool operator==(const ComPtr& a, const ComPtr& b) noexcept { return a.p_ == b.p_; }
+    friend bool operator==(const ComPtr& a, std::nullptr_t) noexcept { return a.p_ == nullptr; }
+
+private:
+    T* p_ = nullptr;
+};
+
+// Null check for an object that the work needs: E_POINTER instead of a crash.
+template <class T>
+T* Need(const ComPtr<T>& p) {
+    if (!p) Throw(E_POINTER);
+    return p.get();
+}
+template <class T>
+T* Need(T* p) {
+    if (!p) Throw(E_POINTER);
+    return p;
+}
+
+// Creates an object of a registered class and asks it for I.
+template <class I>
+ComPtr<I> CreateInstance(REFCLSID clsid) {
+    ComPtr<I> r;
+    check(CoCreateInstance(clsid, nullptr, CLSCTX_ALL, I::iid, r.put_void()));
+    if (!r) Throw(E_POINTER);
+    return r;
+}
+
+// Takes a counted reference on `p` and returns it in *out (null stays null).
+template <class T, class U>
+void CopyOut(const ComPtr<T>& p, U** out) {
+    *out = p.copy();
+}
+
+// ------------------------------------------------------------ BStr
+
+class BStr {
+public:
+    BStr() noexcept = default;
+    BStr(std::nullptr_t) noexcept {}
+    explicit BStr(std::u16string_view text) : s_(SysAllocStringLen(text.data(), static_cast<std::uint32_t>(text.size()))) {
+        if (!s_) throw std::bad_alloc();
+    }
+    BStr(const char16_t* text) : BStr(std::u16string_view(text)) {}
+    BStr(const BStr& o) : s_(o.s_ ? SysAllocStringLen(o.s_, SysStringLen(o.s_)) : nullptr) {
+        if (o.s_ && !s_) throw std::bad_alloc();
+    }
+    BStr(BStr&& o) noexcept : s_(std::exchange(o.s_, nullptr)) {}
+    ~BStr() { SysFreeString(s_); }
+    BStr& operator=(BStr o) noexcept {
+        std::swap(s_, o.s_);
+        return *this;
+    }
+
+    // Copies a string that someone else owns.
+    static BStr copy(BSTR s) { return s ? BStr(std::u16string_view(s, SysStringLen(s))) : BStr(); }
+    static BStr attach(BSTR s) noexcept {
+        BStr r;
+        r.s_ = s;
+        return r;
+    }
+    [[nodiscard]] BSTR detach() noexcept { return std::exchange(s_, nullptr); }
+
+    BSTR get() const noexcept { return s_; }
+    BSTR* put() noexcept {
+        reset();
+        return &s_;
+    }
+    // Address of the held string for a by-reference argument.
+    BSTR* addressof() noexcept { return &s_; }
+    void reset() noexcept { SysFreeString(std::exchange(s_, nullptr)); }
+
+    bool is_null() const noexcept { return s_ == nullptr; }
+    std::uint32_t size() const noexcept { return SysStringLen(s_); }
+    // A null string reads as empty.
+    std::u16string_view view() const noexcept { return s_ ? std::u16string_view(s_, SysStringLen(s_)) : std::u16string_view(); }
+
+private:
+    BSTR s_ = nullptr;
+};
+
+// A view of a string that the caller owns; null reads as empty.
+inline std::u16string_view View(BSTR s) noexcept { return s ? std::u16string_view(s, SysStringLen(s)) : std::u16string_view(); }
+
+// ------------------------------------------------------------ Variant
+
+class Variant {
+public:
+    Variant() noexcept { VariantInit(&v_); }
+    Variant(const Variant& o) : Variant() { check(VariantCopy(&v_, &o.v_)); }
+    Variant(Variant&& o) noexcept : v_(o.v_) { VariantInit(&o.v_); }
+    explicit Variant(const VARIANT& o) : Variant() { check(VariantCopy(&v_, &o)); }
+    ~Variant() { VariantClear(&v_); }
+    Variant& operator=(Variant o) noexcept {
+        std::swap(v_, o.v_);
+        return *this;
+    }
+
+    static Variant I2(std::int16_t x) noexcept {
+        Variant r;
+        r.v_.vt = VT_I2;
+        r.v_.iVal = x;
+        return r;
+    }
+    static Variant I4(std::int32_t x) noexcept {
+        Variant r;
+        r.v_.vt = VT_I4;
+        r.v_.lVal = x;
+        return r;
+    }
+    // A 16-bit integer where the value fits, a 32-bit integer otherwise.
+    static Variant Int(std::int32_t x) noexcept {
+        return (x >= INT16_MIN && x <= INT16_MAX) ? I2(static_cast<std::int16_t>(x)) : I4(x);
+    }
+    static Variant R4(float x) noexcept {
+        Variant r;
+        r.v_.vt = VT_R4;
+        r.v_.fltVal = x;
+        return r;
+    }
+    static Variant R8(double x) noexcept {
+        Variant r;
+        r.v_.vt = VT_R8;
+        r.v_.dblVal = x;
+        return r;
+    }
+    static Variant Bool(bool x) noexcept {
+        Variant r;
+        r.v_.vt = VT_BOOL;
+        r.v_.boolVal = x ? VARIANT_TRUE : VARIANT_FALSE;
+        return r;
+    }
+    static Variant Null() noexcept {
+        Variant r;
+        r.v_.vt = VT_NULL;
+        return r;
+    }
+    static Variant Str(std::u16string_view text) {
+        Variant r;
+        r.v_.bstrVal = BStr(text).detach();
+        r.v_.vt = VT_BSTR;
+        return r;
+    }
+    template <class I>
+    static Variant Object(const ComPtr<I>& p) noexcept {
+        Variant r;
+        if constexpr (std::is_convertible_v<I*, IDispatch*>) {
+            r.v_.vt = VT_DISPATCH;
+            r.v_.pdispVal = p.copy();
+        } else {
+            r.v_.vt = VT_UNKNOWN;
+            r.v_.punkVal = p.copy();
+        }
+        return r;
+    }
+    // Takes over a VARIANT (which is left empty).
+    static Variant attach(VARIANT& v) noexcept {
+        Variant r;
+        r.v_ = v;
+        VariantInit(&v);
+        return r;
+    }
+    [[nodiscard]] VARIANT detach() noexcept {
+        VARIANT r = v_;
+        VariantInit(&v_);
+        return r;
+    }
+
+    VARIANT* get() noexcept { return &v_; }
+    const VARIANT* get() const noexcept { return &v_; }
+    VARIANT* put() noexcept {
+        VariantClear(&v_);
+        return &v_;
+    }
+    VARTYPE vt() const noexcept { return v_.vt; }
+    const VARIANT& operator*() const noexcept { return v_; }
+    const VARIANT* operator->() const noexcept { return &v_; }
+
+private:
+    VARIANT v_;
+};
+
+}  // namespace comrt

@@ -1,0 +1,185 @@
+// Counted object implementations: the reference count, interface query over
+// a list of implemented interfaces, IDispatch members that answer "not
+// implemented", class factories and a variant enumerator.
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <new>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "comrt/comptr.h"
+#include "comrt/types.h"
+
+namespace comrt {
+
+namespace detail {
+// Does interface I (or one of its bases up to IDispatch) answer riid?
+template <class I>
+bool Answers(REFIID riid) {
+    if (riid == I::iid) return true;
+    if constexpr (!std::is_same_v<I, IDispatch> && std::is_base_of_v<IDispatch, I>)
+        if (riid == IDispatch::iid) return true;
+    return false;
+}
+}  // namespace detail
+
+// Base of every object implementation:
+//   class Thing final : public comrt::ComObject<Thing, IThing, IOther> { ... };
+// Objects are made with Thing::Create(args...), which returns a ComPtr to the
+// first interface. QueryInterface answers IUnknown, every listed interface
+// and IDispatch where a listed interface derives from it; a derived class may
+// add more through QueryExtra.
+template <class Derived, class First, class... Rest>
+class ComObject : public First, public Rest... {
+public:
+    template <class... Args>
+    static ComPtr<Derived> CreateObject(Args&&... args) {
+        return ComPtr<Derived>::attach(new Derived(std::forward<Args>(args)...));
+    }
+    template <class... Args>
+    static ComPtr<First> Create(Args&&... args) {
+        return ComPtr<First>::attach(static_cast<First*>(new Derived(std::forward<Args>(args)...)));
+    }
+
+    HRESULT QueryInterface(REFIID riid, void** ppv) override {
+        if (!ppv) return E_POINTER;
+        *ppv = nullptr;
+        IUnknown* found = nullptr;
+        if (riid == IUnknown::iid) {
+            found = static_cast<First*>(this);
+        } else if (detail::Answers<First>(riid)) {
+            found = static_cast<First*>(this);
+        } else {
+            // First listed interface that answers wins.
+            ((found ? void() : detail::Answers<Rest>(riid) ? void(found = static_cast<Rest*>(this)) : void()), ...);
+        }
+        if (!found) found = static_cast<Derived*>(this)->QueryExtra(riid);
+        if (!found) return E_NOINTERFACE;
+        found->AddRef();
+        *ppv = found;
+        return S_OK;
+    }
+    ULONG AddRef() override { return ++refs_; }
+    ULONG Release() override {
+        ULONG n = --refs_;
+        if (n == 0) delete static_cast<Derived*>(this);
+        return n;
+    }
+
+    // IDispatch members, overriding those of every listed interface that has
+    // them: type information is not offered and late binding is not supported.
+    HRESULT GetTypeInfoCount(std::uint32_t* pctinfo) {
+        if (pctinfo) *pctinfo = 0;
+        return S_OK;
+    }
+    HRESULT GetTypeInfo(std::uint32_t, LCID, ITypeInfo** pp) {
+        if (pp) *pp = nullptr;
+        return E_NOTIMPL;
+    }
+    HRESULT GetIDsOfNames(REFIID, OLECHAR**, std::uint32_t, LCID, DISPID*) { return E_NOTIMPL; }
+    HRESULT Invoke(DISPID, REFIID, LCID, std::uint16_t, DISPPARAMS*, VARIANT*, EXCEPINFO*, std::uint32_t*) {
+        return E_NOTIMPL;
+    }
+
+    // Hook for interfaces not in the list; returns an un-AddRef'ed pointer or null.
+    IUnknown* QueryExtra(REFIID) { return nullptr; }
+
+    // This object's own first interface, for callers that need a ComPtr to it.
+    ComPtr<First> self() { return ComPtr<First>(static_cast<First*>(this)); }
+
+    ComObject(const ComObject&) = delete;
+    ComObject& operator=(const ComObject&) = delete;
+
+protected:
+    ComObject() = default;
+    virtual ~ComObject() = default;
+
+private:
+    std::atomic<ULONG> refs_{1};
+};
+
+// A class factory that makes objects with a creation function. The optional
+// lock counter lets a server module answer DllCanUnloadNow.
+class ClassFactory final : public ComObject<ClassFactory, IClassFactory> {
+public:
+    // Makes a new object and queries it for riid.
+    using Creator = std::function<HRESULT(REFIID riid, void** ppv)>;
+    explicit ClassFactory(Creator creator, std::atomic<long>* locks = nullptr)
+        : creator_(std::move(creator)), locks_(locks) {
+        if (locks_) ++*locks_;
+    }
+    ~ClassFactory() override {
+        if (locks_) --*locks_;
+    }
+
+    HRESULT CreateInstance(IUnknown* outer, REFIID riid, void** ppv) override {
+        if (!ppv) return E_POINTER;
+        *ppv = nullptr;
+        if (outer) return CLASS_E_NOAGGREGATION;
+        return Guarded([&] { check(creator_(riid, ppv)); });
+    }
+    HRESULT LockServer(std::int32_t lock) override {
+        if (locks_) lock ? ++*locks_ : --*locks_;
+        return S_OK;
+    }
+
+private:
+    Creator creator_;
+    std::atomic<long>* locks_;
+};
+
+// Creator for ClassFactory: a new T, queried for riid.
+template <class T>
+HRESULT CreateAndQuery(REFIID riid, void** ppv) {
+    return Guarded([&] {
+        auto obj = T::CreateObject();
+        check(obj->QueryInterface(riid, ppv));
+    });
+}
+
+// An IEnumVARIANT over a snapshot of variants.
+class VariantEnumerator final : public ComObject<VariantEnumerator, IEnumVARIANT> {
+public:
+    explicit VariantEnumerator(std::vector<Variant> items, std::size_t pos = 0)
+        : items_(std::move(items)), pos_(pos) {}
+
+    HRESULT Next(ULONG celt, VARIANT* rgVar, ULONG* fetched) override {
+        if (!rgVar && celt) return E_POINTER;
+        ULONG n = 0;
+        HRESULT hr = S_OK;
+        for (; n < celt && pos_ < items_.size(); ++n, ++pos_) {
+            VariantInit(&rgVar[n]);
+            hr = VariantCopy(&rgVar[n], items_[pos_].get());
+            if (FAILED(hr)) break;
+        }
+        if (fetched) *fetched = n;
+        if (FAILED(hr)) return hr;
+        return n == celt ? S_OK : S_FALSE;
+    }
+    HRESULT Skip(ULONG celt) override {
+        std::size_t left = items_.size() - pos_;
+        if (celt > left) {
+            pos_ = items_.size();
+            return S_FALSE;
+        }
+        pos_ += celt;
+        return S_OK;
+    }
+    HRESULT Reset() override {
+        pos_ = 0;
+        return S_OK;
+    }
+    HRESULT Clone(IEnumVARIANT** ppEnum) override {
+        if (!ppEnum) return E_POINTER;
+        return Guarded([&] { *ppEnum = Create(items_, pos_).detach(); });
+    }
+
+private:
+    std::vector<Variant> items_;
+    std::size_t pos_;
+};
+
+}  // namespace comrt
