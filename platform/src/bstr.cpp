@@ -1,0 +1,61 @@
+// COM strings. Layout: [uint32 byte length][UTF-16 code units][0]; the BSTR
+// points at the first code unit.
+#include "comrt/bstr.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr std::size_t kPrefix = sizeof(std::uint32_t);
+
+std::uint32_t* Header(BSTR s) { return reinterpret_cast<std::uint32_t*>(reinterpret_cast<char*>(s) - kPrefix); }
+
+}  // namespace
+
+extern "C" {
+
+BSTR SysAllocString(const OLECHAR* text) {
+    if (!text) return nullptr;
+    std::size_t len = 0;
+    while (text[len]) ++len;
+    if (len > UINT32_MAX / sizeof(OLECHAR) - 1) return nullptr;
+    return SysAllocStringLen(text, static_cast<std::uint32_t>(len));
+}
+
+BSTR SysAllocStringLen(const OLECHAR* text, std::uint32_t len) {
+    // The byte length must fit the 32-bit prefix.
+    if (len > (UINT32_MAX - kPrefix - sizeof(OLECHAR)) / sizeof(OLECHAR)) return nullptr;
+    std::size_t bytes = std::size_t{len} * sizeof(OLECHAR);
+    auto* block = static_cast<char*>(std::malloc(kPrefix + bytes + sizeof(OLECHAR)));
+    if (!block) return nullptr;
+    auto byteLen = static_cast<std::uint32_t>(bytes);
+    std::memcpy(block, &byteLen, kPrefix);
+    BSTR s = reinterpret_cast<BSTR>(block + kPrefix);
+    if (text)
+        std::memcpy(s, text, bytes);
+    else
+        std::memset(s, 0, bytes);
+    s[len] = 0;
+    return s;
+}
+
+void SysFreeString(BSTR s) {
+    if (s) std::free(Header(s));
+}
+
+std::uint32_t SysStringLen(BSTR s) { return s ? *Header(s) / sizeof(OLECHAR) : 0; }
+
+std::uint32_t SysStringByteLen(BSTR s) { return s ? *Header(s) : 0; }
+
+int SysReAllocString(BSTR* s, const OLECHAR* text) {
+    if (!s) return 0;
+    // Copy first: text may point into the old string.
+    BSTR fresh = SysAllocString(text);
+    if (text && !fresh) return 0;
+    SysFreeString(*s);
+    *s = fresh;
+    return 1;
+}
+
+}  // extern "C"

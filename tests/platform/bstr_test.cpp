@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "comrt/bstr.h"
+#include "comrt/comptr.h"
+
+namespace {
+
+using comrt::BStr;
+
+TEST(Bstr, NullTextGivesNullStringButEmptyTextGivesAllocatedEmptyString) {
+    EXPECT_EQ(SysAllocString(nullptr), nullptr);
+    BStr empty = BStr::attach(SysAllocString(u""));
+    ASSERT_FALSE(empty.is_null());
+    EXPECT_EQ(empty.size(), 0u);
+    EXPECT_EQ(empty.get()[0], u'\0');
+    EXPECT_EQ(SysStringLen(nullptr), 0u);
+    EXPECT_EQ(SysStringByteLen(nullptr), 0u);
+}
+
+TEST(Bstr, LayoutIsByteLengthPrefixAndTerminatingZero) {
+    BStr s = BStr::attach(SysAllocString(u"abc"));
+    ASSERT_FALSE(s.is_null());
+    std::uint32_t prefix = 0;
+    std::memcpy(&prefix, reinterpret_cast<const char*>(s.get()) - 4, 4);
+    EXPECT_EQ(prefix, 6u);
+    EXPECT_EQ(SysStringLen(s.get()), 3u);
+    EXPECT_EQ(SysStringByteLen(s.get()), 6u);
+    EXPECT_EQ(s.get()[3], u'\0');
+}
+
+TEST(Bstr, LengthCountsEmbeddedZeros) {
+    const char16_t text[] = {u'a', 0, u'b'};
+    BStr s = BStr::attach(SysAllocStringLen(text, 3));
+    EXPECT_EQ(s.size(), 3u);
+    EXPECT_EQ(s.view(), std::u16string_view(text, 3));
+    BStr copy = s;  // the holder copies by length, not up to the first zero
+    EXPECT_EQ(copy.view(), std::u16string_view(text, 3));
+    EXPECT_NE(copy.get(), s.get());
+}
+
+TEST(Bstr, AllocWithoutTextIsZeroFilled) {
+    BStr s = BStr::attach(SysAllocStringLen(nullptr, 5));
+    ASSERT_FALSE(s.is_null());
+    EXPECT_EQ(s.size(), 5u);
+    for (std::uint32_t i = 0; i <= 5; ++i) EXPECT_EQ(s.get()[i], 0);
+}
+
+TEST(Bstr, ImpossibleLengthFailsInsteadOfOverflowing) {
+    EXPECT_EQ(SysAllocStringLen(nullptr, 0x80000000u), nullptr);
+    EXPECT_EQ(SysAllocStringLen(nullptr, 0xFFFFFFFFu), nullptr);
+}
+
+TEST(Bstr, ReAllocReplacesAndAcceptsTextInsideTheOldString) {
+    BSTR s = SysAllocString(u"hello world");
+    ASSERT_EQ(SysReAllocString(&s, s + 6), 1);
+    EXPECT_EQ(comrt::View(s), u"world");
+    ASSERT_EQ(SysReAllocString(&s, nullptr), 1);
+    EXPECT_EQ(s, nullptr);
+    EXPECT_EQ(SysReAllocString(nullptr, u"x"), 0);
+    SysFreeString(s);
+    SysFreeString(nullptr);
+}
+
+TEST(Bstr, HolderKeepsNullAndEmptyApart) {
+    BStr null;
+    BStr empty(u"");
+    EXPECT_TRUE(null.is_null());
+    EXPECT_FALSE(empty.is_null());
+    EXPECT_TRUE(BStr(null).is_null());
+    EXPECT_FALSE(BStr(empty).is_null());
+    EXPECT_TRUE(BStr::copy(nullptr).is_null());
+    EXPECT_FALSE(BStr::copy(empty.get()).is_null());
+    EXPECT_EQ(null.view(), empty.view());
+}
+
+}  // namespace

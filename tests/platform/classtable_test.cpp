@@ -1,0 +1,278 @@
+#include <gtest/gtest.h>
+#include <dlfcn.h>
+
+#include <atomic>
+#include <fstream>
+#include <thread>
+
+#include "comrt/collection.h"
+#include "comrt/guid.h"
+#include "comrt/registry.h"
+#include "test_server.h"
+#include "test_support.h"
+
+namespace {
+
+using comrt::ComPtr;
+using comrt::test::Probe;
+using comrt::test::TempRegistry;
+
+constexpr CLSID kProbeClass = MakeGuid("{0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0}");
+
+ComPtr<IClassFactory> ProbeFactory() {
+    return comrt::ClassFactory::Create(&comrt::CreateAndQuery<Probe>);
+}
+
+// A registration that is revoked at the end of the scope.
+class Registered {
+public:
+    Registered(REFCLSID clsid, const ComPtr<IClassFactory>& factory) {
+        EXPECT_EQ(CoRegisterClassObject(clsid, factory.get(), &cookie_), S_OK);
+    }
+    ~Registered() { CoRevokeClassObject(cookie_); }
+    Registered(const Registered&) = delete;
+    Registered& operator=(const Registered&) = delete;
+    std::uint32_t cookie() const { return cookie_; }
+
+private:
+    std::uint32_t cookie_ = 0;
+};
+
+void RegisterServer(REFCLSID clsid, const std::string& path) {
+    ASSERT_EQ(comrt::RegSetValue("CLSID\\" + comrt::GuidToString(clsid) + "\\InprocServer32", "", path), S_OK);
+}
+
+bool IsLoaded(const char* path) {
+    void* h = dlopen(path, RTLD_NOW | RTLD_NOLOAD);
+    if (h) dlclose(h);
+    return h != nullptr;
+}
+
+class ClassTableTest : public ::testing::Test {
+protected:
+    void TearDown() override { EXPECT_EQ(Probe::live, 0) << "a probe leaked"; }
+    TempRegistry registry;
+};
+
+// ------------------------------------------------------------ process registrations
+
+TEST_F(ClassTableTest, RegisteredFactoryCreatesObjectsUntilRevoked) {
+    auto factory = ProbeFactory();
+    std::uint32_t cookie = 0;
+    ASSERT_EQ(CoRegisterClassObject(kProbeClass, factory.get(), &cookie), S_OK);
+    {
+        auto obj = comrt::CreateInstance<IDispatch>(kProbeClass);
+        EXPECT_EQ(Probe::live, 1);
+        ComPtr<IClassFactory> got;
+        ASSERT_EQ(CoGetClassObject(kProbeClass, CLSCTX_ALL, nullptr, IClassFactory::iid, got.put_void()), S_OK);
+        EXPECT_EQ(got, factory);
+    }
+    ASSERT_EQ(CoRevokeClassObject(cookie), S_OK);
+    ComPtr<IDispatch> obj;
+    EXPECT_EQ(CoCreateInstance(kProbeClass, nullptr, CLSCTX_ALL, IDispatch::iid, obj.put_void()), REGDB_E_CLASSNOTREG);
+    EXPECT_FALSE(obj);
+    EXPECT_EQ(CoRevokeClassObject(cookie), E_INVALIDARG) << "a cookie is good once";
+}
+
+TEST_F(ClassTableTest, LaterRegistrationWinsUntilRevoked) {
+    auto first = ProbeFactory(), second = ProbeFactory();
+    Registered a(kProbeClass, first);
+    {
+        Registered b(kProbeClass, second);
+        EXPECT_NE(a.cookie(), b.cookie());
+        ComPtr<IClassFactory> got;
+        ASSERT_EQ(CoGetClassObject(kProbeClass, CLSCTX_ALL, nullptr, IClassFactory::iid, got.put_void()), S_OK);
+        EXPECT_EQ(got, second);
+    }
+    ComPtr<IClassFactory> got;
+    ASSERT_EQ(CoGetClassObject(kProbeClass, CLSCTX_ALL, nullptr, IClassFactory::iid, got.put_void()), S_OK);
+    EXPECT_EQ(got, first);
+}
+
+TEST_F(ClassTableTest, RegistrationHoldsTheFactory) {
+    std::uint32_t cookie = 0;
+    ASSERT_EQ(CoRegisterClassObject(kProbeClass, ProbeFactory().get(), &cookie), S_OK);
+    auto obj = comrt::CreateInstance<IDispatch>(kProbeClass);
+    EXPECT_TRUE(obj);
+    EXPECT_EQ(CoRevokeClassObject(cookie), S_OK);
+}
+
+TEST_F(ClassTableTest, BadArgumentsGiveCodesNotCrashes) {
+    std::uint32_t cookie = 0;
+    auto factory = ProbeFactory();
+    EXPECT_EQ(CoRegisterClassObject(kProbeClass, nullptr, &cookie), E_POINTER);
+    EXPECT_EQ(CoRegisterClassObject(kProbeClass, factory.get(), nullptr), E_POINTER);
+    EXPECT_EQ(CoGetClassObject(kProbeClass, CLSCTX_ALL, nullptr, IClassFactory::iid, nullptr), E_POINTER);
+    EXPECT_EQ(CoCreateInstance(kProbeClass, nullptr, CLSCTX_ALL, IDispatch::iid, nullptr), E_POINTER);
+    void* module = nullptr;
+    EXPECT_EQ(CoLoadServerModule(nullptr, &module), E_POINTER);
+    EXPECT_EQ(CoLoadServerModule("", &module), E_INVALIDARG);
+    void* proc = nullptr;
+    EXPECT_EQ(CoGetModuleProc(nullptr, "x", &proc), E_INVALIDARG);
+    int notAModule = 0;
+    EXPECT_EQ(CoGetModuleProc(&notAModule, "x", &proc), E_HANDLE);
+    EXPECT_EQ(CoGetClassObjectFromModule(&notAModule, kProbeClass, IClassFactory::iid, &proc), E_HANDLE);
+}
+
+TEST_F(ClassTableTest, UnknownInterfaceOfAKnownClass) {
+    Registered r(kProbeClass, ProbeFactory());
+    ComPtr<IEnumVARIANT> e;
+    EXPECT_EQ(CoCreateInstance(kProbeClass, nullptr, CLSCTX_ALL, IEnumVARIANT::iid, e.put_void()), E_NOINTERFACE);
+    EXPECT_EQ(CoGetClassObject(kProbeClass, CLSCTX_ALL, nullptr, IEnumVARIANT::iid, e.put_void()), E_NOINTERFACE);
+}
+
+// A class object whose destruction uses the class table again: the table must
+// not hold its lock while it releases objects.
+class ReentrantFactory final : public comrt::ComObject<ReentrantFactory, IClassFactory> {
+public:
+    ~ReentrantFactory() override {
+        ComPtr<IClassFactory> f;
+        reentered = CoGetClassObject(CLSID_Collection, CLSCTX_ALL, nullptr, IClassFactory::iid, f.put_void());
+    }
+    HRESULT CreateInstance(IUnknown*, REFIID riid, void** ppv) override {
+        // Creating an object may use the class table too.
+        return CoCreateInstance(CLSID_Collection, nullptr, CLSCTX_ALL, riid, ppv);
+    }
+    HRESULT LockServer(std::int32_t) override { return S_OK; }
+    static inline HRESULT reentered = E_FAIL;
+};
+
+TEST_F(ClassTableTest, FactoriesMayUseTheTableAgain) {
+    std::uint32_t cookie = 0;
+    ASSERT_EQ(CoRegisterClassObject(kProbeClass, ReentrantFactory::Create().get(), &cookie), S_OK);
+    auto coll = comrt::CreateInstance<_Collection>(kProbeClass);
+    EXPECT_TRUE(coll);
+    ASSERT_EQ(CoRevokeClassObject(cookie), S_OK);
+    EXPECT_EQ(ReentrantFactory::reentered, S_OK);
+}
+
+TEST_F(ClassTableTest, ConcurrentUseIsSafe) {
+    std::atomic<int> failures{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t)
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 200; ++i) {
+                if (t % 2) {
+                    Registered r(kProbeClass, ProbeFactory());
+                } else {
+                    ComPtr<_Collection> c;
+                    if (CoCreateInstance(CLSID_Collection, nullptr, CLSCTX_ALL, _Collection::iid, c.put_void()) != S_OK)
+                        ++failures;
+                }
+            }
+        });
+    for (auto& th : threads) th.join();
+    EXPECT_EQ(failures, 0);
+}
+
+// ------------------------------------------------------------ built-in classes
+
+TEST_F(ClassTableTest, KeyedCollectionIsBuiltIn) {
+    auto first = comrt::CreateInstance<_Collection>(CLSID_Collection);
+    auto second = comrt::CreateInstance<_Collection>(CLSID_Collection);
+    EXPECT_NE(first, second) << "a new collection per request";
+    std::int32_t count = -1;
+    ASSERT_EQ(first->Count(&count), S_OK);
+    EXPECT_EQ(count, 0);
+    ComPtr<IDispatch> disp;
+    EXPECT_EQ(CoCreateInstance(CLSID_Collection, nullptr, CLSCTX_ALL, IDispatch::iid, disp.put_void()), S_OK);
+}
+
+// ------------------------------------------------------------ server modules
+
+TEST_F(ClassTableTest, ServerModuleIsFoundThroughTheRegistry) {
+    RegisterServer(CLSID_TestThing, comrt::test::TestServerPath());
+    auto thing = comrt::CreateInstance<ITestThing>(CLSID_TestThing);
+    std::int32_t value = 0;
+    ASSERT_EQ(thing->GetValue(&value), S_OK);
+    EXPECT_EQ(value, 42);
+    EXPECT_TRUE(IsLoaded(comrt::test::TestServerPath()));
+
+    // Loaded once: a later load hands out the same module.
+    void* a = nullptr;
+    void* b = nullptr;
+    ASSERT_EQ(CoLoadServerModule(comrt::test::TestServerPath(), &a), S_OK);
+    ASSERT_EQ(CoLoadServerModule(comrt::test::TestServerPath(), &b), S_OK);
+    EXPECT_EQ(a, b);
+    ComPtr<IClassFactory> factory;
+    ASSERT_EQ(CoGetClassObjectFromModule(a, CLSID_TestThing, IClassFactory::iid, factory.put_void()), S_OK);
+    EXPECT_EQ(CoGetClassObjectFromModule(a, kProbeClass, IClassFactory::iid, factory.put_void()),
+              CLASS_E_CLASSNOTAVAILABLE);
+}
+
+TEST_F(ClassTableTest, UnusedModuleIsUnloadedAndLoadedAgainOnDemand) {
+    RegisterServer(CLSID_TestThing, comrt::test::TestServerPath());
+    CoFreeUnusedLibraries();
+    {
+        auto thing = comrt::CreateInstance<ITestThing>(CLSID_TestThing);
+        CoFreeUnusedLibraries();
+        EXPECT_TRUE(IsLoaded(comrt::test::TestServerPath())) << "a module with live objects stays";
+    }
+    CoFreeUnusedLibraries();
+    EXPECT_FALSE(IsLoaded(comrt::test::TestServerPath()));
+    auto again = comrt::CreateInstance<ITestThing>(CLSID_TestThing);
+    std::int32_t value = 0;
+    ASSERT_EQ(again->GetValue(&value), S_OK);
+    EXPECT_EQ(value, 42);
+}
+
+TEST_F(ClassTableTest, LockedFactoryKeepsItsModule) {
+    RegisterServer(CLSID_TestThing, comrt::test::TestServerPath());
+    ComPtr<IClassFactory> factory;
+    ASSERT_EQ(CoGetClassObject(CLSID_TestThing, CLSCTX_ALL, nullptr, IClassFactory::iid, factory.put_void()), S_OK);
+    CoFreeUnusedLibraries();
+    EXPECT_TRUE(IsLoaded(comrt::test::TestServerPath()));
+    factory = nullptr;
+    CoFreeUnusedLibraries();
+    EXPECT_FALSE(IsLoaded(comrt::test::TestServerPath()));
+}
+
+TEST_F(ClassTableTest, RegistryEntriesThatLeadNowhere) {
+    constexpr CLSID missingFile = MakeGuid("{11111111-2222-3333-4444-555555555555}");
+    constexpr CLSID notAModule = MakeGuid("{11111111-2222-3333-4444-666666666666}");
+    constexpr CLSID noServer = MakeGuid("{11111111-2222-3333-4444-777777777777}");
+    constexpr CLSID emptyPath = MakeGuid("{11111111-2222-3333-4444-888888888888}");
+    std::string textFile = (registry.dir() / "not-a-module.so").string();
+    std::ofstream(textFile) << "plain text\n";
+    RegisterServer(missingFile, (registry.dir() / "missing.so").string());
+    RegisterServer(notAModule, textFile);
+    RegisterServer(noServer, comrt::test::TestPlainModulePath());
+    RegisterServer(emptyPath, "");
+    ASSERT_EQ(comrt::RegCreateKey("CLSID\\" + comrt::GuidToString(kProbeClass)), S_OK);  // no InprocServer32
+    struct Case {
+        const char* name;
+        CLSID clsid;
+        HRESULT hr;
+    };
+    const Case cases[] = {
+        {"file missing", missingFile, CO_E_DLLNOTFOUND},
+        {"file is no module", notAModule, CO_E_DLLNOTFOUND},
+        {"module without DllGetClassObject", noServer, CO_E_ERRORINDLL},
+        {"empty path", emptyPath, REGDB_E_CLASSNOTREG},
+        {"key without server entry", kProbeClass, REGDB_E_CLASSNOTREG},
+        {"not in the registry", MakeGuid("{99999999-2222-3333-4444-555555555555}"), REGDB_E_CLASSNOTREG},
+    };
+    for (const auto& c : cases) {
+        ComPtr<IUnknown> obj;
+        EXPECT_EQ(CoCreateInstance(c.clsid, nullptr, CLSCTX_ALL, IUnknown::iid, obj.put_void()), c.hr) << c.name;
+        EXPECT_FALSE(obj) << c.name;
+    }
+}
+
+TEST_F(ClassTableTest, ModuleProcsAreItsOwnExports) {
+    void* module = nullptr;
+    ASSERT_EQ(CoLoadServerModule(comrt::test::TestPlainModulePath(), &module), S_OK);
+    void* proc = nullptr;
+    ASSERT_EQ(CoGetModuleProc(module, "PlainValue", &proc), S_OK);
+    EXPECT_EQ(reinterpret_cast<int (*)()>(proc)(), 7);
+    EXPECT_EQ(CoGetModuleProc(module, "NoSuchFunction", &proc), HRESULT_PROC_NOT_FOUND);
+    EXPECT_EQ(proc, nullptr);
+    // Exported by the runtime the module links against, not by the module.
+    void* server = nullptr;
+    ASSERT_EQ(CoLoadServerModule(comrt::test::TestServerPath(), &server), S_OK);
+    EXPECT_EQ(CoGetModuleProc(server, "SysAllocString", &proc), HRESULT_PROC_NOT_FOUND);
+    ASSERT_EQ(CoGetModuleProc(server, "DllCanUnloadNow", &proc), S_OK);
+    EXPECT_EQ(CoGetClassObjectFromModule(module, CLSID_TestThing, IClassFactory::iid, &proc), CO_E_ERRORINDLL);
+}
+
+}  // namespace
