@@ -1,0 +1,167 @@
+// The small base every host class is built on: instance counting, the
+// traced member frame with fault checks, argument formatting for the trace,
+// and a private interface through which the host recognises its own objects.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "comrt/comptr.h"
+#include "comrt/object.h"
+#include "comrt/types.h"
+#include "refhost/trace.h"
+
+namespace refhost {
+
+using comrt::BStr;
+using comrt::ComPtr;
+using comrt::Variant;
+
+class HostObject;
+
+// Answered by every host object; foreign objects do not know it.
+struct IHostObject : IUnknown {
+    static constexpr IID iid = MakeGuid("{6C0E3A1D-2F7B-4C55-9E1A-8D3B5F0C7A42}");
+    virtual HostObject* Self() noexcept = 0;
+
+protected:
+    ~IHostObject() = default;
+};
+
+// A Boolean argument, so that the trace prints True/False rather than -1/0.
+struct Flag {
+    VARIANT_BOOL value;
+};
+
+// Argument text for the trace.
+std::string Format(std::int32_t v);
+std::string Format(const std::int32_t* v);
+std::string Format(std::int16_t v);
+std::string Format(const std::int16_t* v);
+std::string Format(Flag v);
+std::string Format(BSTR s);
+std::string Format(const BSTR* s);
+std::string Format(const VARIANT& v);
+std::string Format(const VARIANT* v);
+// "<DDVariable device_id>" for a host object, "<object>" for a foreign one, "null".
+std::string DescribeObject(IUnknown* object);
+template <class T>
+    requires std::is_base_of_v<IUnknown, T>
+std::string Format(T* object) {
+    return DescribeObject(object);
+}
+template <class T>
+    requires std::is_base_of_v<IUnknown, T>
+std::string Format(T* const* object) {
+    return object ? DescribeObject(*object) : "null";
+}
+
+// A string as the trace shows it: quoted UTF-8, or null.
+std::string Quote(std::u16string_view text);
+std::string QuoteOrNull(BSTR s);
+
+class HostObject {
+public:
+    HostObject(const HostObject&) = delete;
+    HostObject& operator=(const HostObject&) = delete;
+
+    const char* ClassName() const noexcept { return className_; }
+    // "<DDVarType>", "<DDVariable device_id>", "<DDReference units_code 0>".
+    virtual std::string Describe() const;
+    // Interfaces served by a part of the object (the generic face of items).
+    virtual IUnknown* ExtraFace(REFIID) noexcept { return nullptr; }
+
+protected:
+    explicit HostObject(const char* className) noexcept : className_(className) {
+        detail::CountInstance(className_, +1);
+    }
+    virtual ~HostObject() { detail::CountInstance(className_, -1); }
+
+    // The frame of every interface member: records the call, applies an
+    // armed fault (then nothing runs), and runs `body`, turning a ComError
+    // into its code.
+    template <class Body, class... Args>
+    static HRESULT Member(std::string_view member, Body&& body, const Args&... args) noexcept {
+        HRESULT injected = S_OK;
+        const HRESULT hr = comrt::Guarded([&] {
+            std::vector<std::string> text;
+            if (Trace::IsOn()) text = {Format(args)...};
+            injected = detail::EnterCall(member, std::move(text));
+        });
+        if (FAILED(hr)) return hr;
+        if (FAILED(injected)) return injected;
+        return comrt::Guarded(std::forward<Body>(body));
+    }
+
+    // A getter: empties the out-parameter first (also when the call fails),
+    // then stores what `produce` gives.
+    template <class T, class Produce, class... Args>
+    static HRESULT Get(std::string_view member, T* result, Produce&& produce, const Args&... args) noexcept {
+        InitOut(result);
+        return Member(
+            member,
+            [&] {
+                if (!result) comrt::Throw(E_POINTER);
+                *result = produce();
+            },
+            args...);
+    }
+
+    static void InitOut(VARIANT* p) noexcept {
+        if (p) VariantInit(p);
+    }
+    template <class T>
+    static void InitOut(T* p) noexcept {
+        if (p) *p = T{};
+    }
+
+private:
+    const char* className_;
+};
+
+// Base of every host class:
+//   class DDThing final : public HostClass<DDThing, HostObject, IDDThing> { ... };
+template <class Derived, class Base, class... Faces>
+class HostClass : public comrt::ComObject<Derived, Faces..., IHostObject>, public Base {
+public:
+    HostObject* Self() noexcept override { return this; }
+    IUnknown* QueryExtra(REFIID riid) noexcept { return Base::ExtraFace(riid); }
+
+protected:
+    using Base::Base;
+};
+
+// The host object behind an interface pointer, or null for a null or foreign
+// object. Valid as long as the caller holds `object`.
+template <class T>
+T* HostCast(IUnknown* object) noexcept {
+    if (!object) return nullptr;
+    ComPtr<IHostObject> h;
+    if (FAILED(object->QueryInterface(IHostObject::iid, h.put_void())) || !h) return nullptr;
+    return dynamic_cast<T*>(h->Self());
+}
+template <class T, class I>
+T* HostCast(const ComPtr<I>& object) noexcept {
+    return object ? HostCast<T>(static_cast<IUnknown*>(object.get())) : nullptr;
+}
+
+// Throws E_POINTER for a null by-reference argument; gives what it points to.
+template <class T>
+T& Deref(T* p) {
+    if (!p) comrt::Throw(E_POINTER);
+    return *p;
+}
+
+// A copy of an optional string attribute for a getter (null when never written).
+BSTR CopyOut(const std::optional<BStr>& s);
+// A copy of a variant for a getter.
+VARIANT CopyOut(const Variant& v);
+// A variant argument stored by value: by-reference forms are dereferenced.
+Variant StoreVariant(const VARIANT* v);
+
+}  // namespace refhost

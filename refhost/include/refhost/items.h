@@ -1,0 +1,263 @@
+// Items: the part every item class shares (its reference, its generic face
+// IDDItem, its compute state) and the item classes whose faces carry only
+// the registration members, plus arrays with their elements and collections
+// with their members.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "hosttypes/faces.h"
+#include "hosttypes/items.h"
+#include "refhost/base.h"
+#include "refhost/references.h"
+
+namespace refhost {
+
+using hosttypes::IDDArray;
+using hosttypes::IDDArrayElement;
+using hosttypes::IDDArrayElementList;
+using hosttypes::IDDCollection;
+using hosttypes::IDDCommand;
+using hosttypes::IDDEditDisplay;
+using hosttypes::IDDItem;
+using hosttypes::IDDMenu;
+using hosttypes::IDDMethod;
+using hosttypes::IDDRefreshRelation;
+using hosttypes::IDDUnitRelation;
+using hosttypes::IDDVariable;
+using hosttypes::IDDWriteAsOneRelation;
+using hosttypes::ItemKind;
+
+// "Variable", "Command", ..., "Collection"; empty for an unknown code.
+std::string_view ItemKindName(std::int32_t kind) noexcept;
+
+enum class ComputeState { Never, Computing, Computed };
+
+class ItemBase : public HostObject {
+public:
+    ItemKind ClassKind() const noexcept { return kind_; }
+    const ComPtr<IDDReference>& Reference() const noexcept { return reference_; }
+    // Read from the reference; absent before registration.
+    std::optional<std::u16string> Name() const;
+    // The reference's kind, or the class's kind when there is no reference.
+    std::int32_t Kind() const;
+    std::string NameUtf8() const;
+    // The reference names `name` (and `kind`, when given).
+    bool Matches(std::u16string_view name, std::optional<std::int32_t> kind) const;
+
+    ComPtr<IDDItem> ItemFace() noexcept;
+    // The face of the item's own kind (IDDVariable for a variable, ...).
+    virtual ComPtr<IDispatch> TypedFace() noexcept = 0;
+
+    // Back to the attribute state of a new item; object and reference stay.
+    virtual void ResetAttributes() {}
+    // {"name", "kind", attributes...}.
+    nlohmann::ordered_json Dump() const;
+
+    ComputeState computeState = ComputeState::Never;
+
+    std::string Describe() const override;
+    IUnknown* ExtraFace(REFIID riid) noexcept override;
+
+protected:
+    ItemBase(const char* className, ItemKind kind) noexcept : HostObject(className), kind_(kind), face_(*this) {}
+
+    void SetReference(IDDReference* reference) {
+        reference_ = ComPtr<IDDReference>(reference);
+        ownReference_ = HostCast<DDReference>(reference);
+    }
+    virtual IUnknown* Outer() noexcept = 0;
+    virtual void DumpAttributes(nlohmann::ordered_json&) const {}
+
+private:
+    // The generic face, a part of the item that shares its reference count.
+    class GenericFace final : public IDDItem {
+    public:
+        explicit GenericFace(ItemBase& owner) noexcept : owner_(owner) {}
+        virtual ~GenericFace() = default;
+        GenericFace(const GenericFace&) = delete;
+        GenericFace& operator=(const GenericFace&) = delete;
+
+        HRESULT QueryInterface(REFIID riid, void** ppv) override;
+        ULONG AddRef() override;
+        ULONG Release() override;
+        HRESULT GetTypeInfoCount(std::uint32_t* pctinfo) override;
+        HRESULT GetTypeInfo(std::uint32_t, LCID, ITypeInfo** pp) override;
+        HRESULT GetIDsOfNames(REFIID, OLECHAR**, std::uint32_t, LCID, DISPID*) override;
+        HRESULT Invoke(DISPID, REFIID, LCID, std::uint16_t, DISPPARAMS*, VARIANT*, EXCEPINFO*, std::uint32_t*) override;
+
+        HRESULT get_Reference(IDDReference** result) override;
+        HRESULT get_AsVariable(IDDVariable** result) override;
+        HRESULT get_AsCommand(IDDCommand** result) override;
+        HRESULT get_AsMenu(IDDMenu** result) override;
+        HRESULT get_AsEditDisplay(IDDEditDisplay** result) override;
+        HRESULT get_AsMethod(IDDMethod** result) override;
+        HRESULT get_AsRefreshRelation(IDDRefreshRelation** result) override;
+        HRESULT get_AsUnitRelation(IDDUnitRelation** result) override;
+        HRESULT get_AsWriteAsOneRelation(IDDWriteAsOneRelation** result) override;
+        HRESULT get_AsArray(IDDArray** result) override;
+        HRESULT get_AsCollection(IDDCollection** result) override;
+
+    private:
+        template <class Face>
+        HRESULT As(std::string_view member, ItemKind kind, Face** result);
+        ItemBase& owner_;
+    };
+
+    ItemKind kind_;
+    ComPtr<IDDReference> reference_;
+    DDReference* ownReference_ = nullptr;  // reference_ when it is the host's own
+    GenericFace face_;
+};
+
+template <class Face>
+struct FaceTraits;
+#define REFHOST_FACE(Face, Class, Kind)                                    \
+    template <>                                                            \
+    struct FaceTraits<Face> {                                              \
+        static constexpr const char* name = #Face;                         \
+        static constexpr const char* className = #Class;                   \
+        static constexpr ItemKind kind = hosttypes::ItemKind_##Kind;       \
+    }
+REFHOST_FACE(IDDVariable, DDVariable, Variable);
+REFHOST_FACE(IDDCommand, DDCommand, Command);
+REFHOST_FACE(IDDMenu, DDMenu, Menu);
+REFHOST_FACE(IDDEditDisplay, DDEditDisplay, EditDisplay);
+REFHOST_FACE(IDDMethod, DDMethod, Method);
+REFHOST_FACE(IDDRefreshRelation, DDRefreshRelation, RefreshRelation);
+REFHOST_FACE(IDDUnitRelation, DDUnitRelation, UnitRelation);
+REFHOST_FACE(IDDWriteAsOneRelation, DDWriteAsOneRelation, WriteAsOneRelation);
+REFHOST_FACE(IDDArray, DDArray, Array);
+REFHOST_FACE(IDDCollection, DDCollection, Collection);
+#undef REFHOST_FACE
+
+// An item class: its typed face (with the registration members every face
+// starts with) and the generic face.
+template <class Derived, class Face>
+class ItemClass : public HostClass<Derived, ItemBase, Face> {
+public:
+    using Traits = FaceTraits<Face>;
+
+    HRESULT putref_Reference(IDDReference** reference) override {
+        static const std::string member = std::string(Traits::name) + ".Reference putref";
+        return this->Member(member, [&] { this->SetReference(Deref(reference)); }, reference);
+    }
+    HRESULT get_Reference(IDDReference** result) override {
+        static const std::string member = std::string(Traits::name) + ".Reference get";
+        return this->Get(member, result, [&] { return this->Reference().copy(); });
+    }
+    HRESULT get_AsItem(IDDItem** result) override {
+        static const std::string member = std::string(Traits::name) + ".AsItem get";
+        return this->Get(member, result, [&] { return this->ItemFace().detach(); });
+    }
+    ComPtr<IDispatch> TypedFace() noexcept override { return ComPtr<IDispatch>(static_cast<Face*>(this)); }
+
+protected:
+    ItemClass() noexcept : HostClass<Derived, ItemBase, Face>(Traits::className, Traits::kind) {}
+    IUnknown* Outer() noexcept override { return static_cast<Face*>(this); }
+};
+
+// Items whose faces carry nothing beyond registration yet.
+#define REFHOST_PLAIN_ITEM(Class, Face)                         \
+    class Class final : public ItemClass<Class, Face> {         \
+    public:                                                     \
+        Class() noexcept = default;                             \
+    }
+REFHOST_PLAIN_ITEM(DDCommand, IDDCommand);
+REFHOST_PLAIN_ITEM(DDMenu, IDDMenu);
+REFHOST_PLAIN_ITEM(DDEditDisplay, IDDEditDisplay);
+REFHOST_PLAIN_ITEM(DDMethod, IDDMethod);
+REFHOST_PLAIN_ITEM(DDRefreshRelation, IDDRefreshRelation);
+REFHOST_PLAIN_ITEM(DDUnitRelation, IDDUnitRelation);
+REFHOST_PLAIN_ITEM(DDWriteAsOneRelation, IDDWriteAsOneRelation);
+#undef REFHOST_PLAIN_ITEM
+
+// ------------------------------------------------------------ arrays
+
+class DDArrayElement final : public HostClass<DDArrayElement, HostObject, IDDArrayElement> {
+public:
+    DDArrayElement() noexcept : HostClass("DDArrayElement") {}
+
+    HRESULT get_Index(std::int16_t* result) override;
+    HRESULT get_Reference(IDDReference** result) override;
+
+    const std::optional<std::int16_t>& Index() const noexcept { return index_; }
+    const ComPtr<IDDReference>& Reference() const noexcept { return reference_; }
+    void Set(std::int16_t index, ComPtr<IDDReference> reference) {
+        index_ = index;
+        reference_ = std::move(reference);
+    }
+    nlohmann::ordered_json Dump() const;
+
+private:
+    std::optional<std::int16_t> index_;
+    ComPtr<IDDReference> reference_;
+};
+
+// The ordered elements of an array; enumerated as objects.
+class DDArrayElementList final : public HostClass<DDArrayElementList, HostObject, IDDArrayElementList> {
+public:
+    DDArrayElementList() noexcept : HostClass("DDArrayElementList") {}
+
+    HRESULT get_Count(std::int32_t* result) override;
+    HRESULT get_Item(std::int32_t index, IDDArrayElement** result) override;
+    HRESULT get__NewEnum(IUnknown** result) override;
+
+    const std::vector<ComPtr<IDDArrayElement>>& Elements() const noexcept { return elements_; }
+    // Appends without tracing.
+    void Append(ComPtr<IDDArrayElement> element) { elements_.push_back(std::move(element)); }
+    // Appends a new element of that index and reference (host side, not traced).
+    void Append(std::int16_t index, ComPtr<IDDReference> reference);
+    nlohmann::ordered_json Dump() const;
+
+private:
+    std::vector<ComPtr<IDDArrayElement>> elements_;
+};
+
+class DDArray final : public ItemClass<DDArray, IDDArray> {
+public:
+    DDArray();
+
+    HRESULT get_Elements(IDDArrayElementList** result) override;
+
+    // The array's own element list (filled by the host or a test for now).
+    DDArrayElementList& ElementList() const noexcept { return *elements_; }
+    void ResetAttributes() override;
+
+protected:
+    void DumpAttributes(nlohmann::ordered_json& out) const override;
+
+private:
+    ComPtr<DDArrayElementList> elements_;
+};
+
+// ------------------------------------------------------------ collections
+
+struct CollectionMember {
+    std::u16string name;
+    ComPtr<IDDReference> reference;
+};
+
+class DDCollection final : public ItemClass<DDCollection, IDDCollection> {
+public:
+    DDCollection() noexcept = default;
+
+    // The collection's members in order; the face that fills them comes later.
+    const std::vector<CollectionMember>& Members() const noexcept { return members_; }
+    void AddMember(std::u16string name, ComPtr<IDDReference> reference) {
+        members_.push_back({std::move(name), std::move(reference)});
+    }
+    void ResetAttributes() override { members_.clear(); }
+
+private:
+    std::vector<CollectionMember> members_;
+};
+
+}  // namespace refhost

@@ -1,0 +1,75 @@
+// References (an item's name and kind) and ordered reference lists.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "hosttypes/items.h"
+#include "refhost/base.h"
+
+namespace refhost {
+
+using hosttypes::IDDReference;
+using hosttypes::IDDReferenceList;
+
+// What a reference names, read without tracing (through the interface for a
+// foreign object).
+struct Target {
+    std::optional<std::u16string> name;  // absent: never set; a null name reads as empty
+    std::optional<std::int32_t> kind;
+};
+Target ReadTarget(IDDReference* reference);
+// {"Name", "Kind"} (either null when never set), or null for a null reference.
+nlohmann::ordered_json ReferenceJson(IDDReference* reference);
+
+class DDReference final : public HostClass<DDReference, HostObject, IDDReference> {
+public:
+    DDReference() noexcept : HostClass("DDReference") {}
+
+    // A reference never set reads as a null name and kind -1.
+    HRESULT get_Name(BSTR* result) override;
+    HRESULT get_Kind(std::int32_t* result) override;
+    // A second call replaces the target.
+    HRESULT SetTarget(BSTR* name, std::int32_t* kind) override;
+
+    const std::optional<BStr>& Name() const noexcept { return name_; }
+    const std::optional<std::int32_t>& Kind() const noexcept { return kind_; }
+    // Sets the target without tracing (for the host and tests).
+    void Set(std::u16string_view name, std::int32_t kind);
+    std::string Describe() const override;
+
+private:
+    std::optional<BStr> name_;
+    std::optional<std::int32_t> kind_;
+};
+
+// A new reference to (name, kind), made by the host itself (not traced).
+ComPtr<IDDReference> MakeReference(std::u16string_view name, std::int32_t kind);
+
+class DDReferenceList final : public HostClass<DDReferenceList, HostObject, IDDReferenceList> {
+public:
+    DDReferenceList() noexcept : HostClass("DDReferenceList") {}
+
+    // Before 0 and After 0 append; Before n inserts before the n-th entry,
+    // After n after it. Before 1 is the front, also of an empty list. Both
+    // given, or a position outside the list: E_INVALIDARG. A null reference
+    // is kept as a null entry.
+    HRESULT Add(IDDReference** reference, std::int32_t* Before, std::int32_t* After) override;
+    HRESULT get_Count(std::int32_t* result) override;
+    HRESULT get_Item(std::int32_t index, IDDReference** result) override;
+    HRESULT get__NewEnum(IUnknown** result) override;
+
+    const std::vector<ComPtr<IDDReference>>& Entries() const noexcept { return entries_; }
+    // Appends without tracing.
+    void Append(ComPtr<IDDReference> reference) { entries_.push_back(std::move(reference)); }
+    nlohmann::ordered_json Dump() const;
+
+private:
+    std::vector<ComPtr<IDDReference>> entries_;
+};
+
+}  // namespace refhost

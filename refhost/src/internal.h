@@ -1,0 +1,51 @@
+// Helpers shared by the host's sources: indexed flags and JSON forms of
+// host values.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "refhost/base.h"
+#include "refhost/references.h"
+#include "refhost/variables.h"
+
+namespace refhost {
+
+inline std::int32_t CheckedIndex(const std::int32_t* index, std::size_t count) {
+    const std::int32_t i = Deref(index);
+    if (i < 0 || static_cast<std::size_t>(i) >= count) comrt::Throw(E_INVALIDARG);
+    return i;
+}
+
+// Reads and writes an indexed flag (E_INVALIDARG outside the set).
+template <std::size_t N>
+VARIANT_BOOL ReadFlag(const FlagSet<N>& set, const std::int32_t* index) {
+    const auto i = static_cast<std::size_t>(CheckedIndex(index, N));
+    return set.flags[i].value_or(false) ? VARIANT_TRUE : VARIANT_FALSE;
+}
+template <std::size_t N>
+void WriteFlag(FlagSet<N>& set, const std::int32_t* index, VARIANT_BOOL value) {
+    const auto i = static_cast<std::size_t>(CheckedIndex(index, N));
+    set.flags[i] = value != VARIANT_FALSE;
+}
+
+// A text attribute: the UTF-8 string, or null for a null string.
+nlohmann::ordered_json TextJson(const BStr& text);
+// A variant as its plain value: numbers, strings, Booleans, null for
+// EMPTY/NULL, an object's description, a list for an array.
+nlohmann::ordered_json VariantJson(const VARIANT& v);
+// A reference list's references, or null.
+nlohmann::ordered_json ReferenceListJson(IDDReferenceList* list);
+
+}  // namespace refhost
+
+namespace refhost {
+
+// Puts a class object for every creatable host class into the class table;
+// gives the cookies to revoke them with.
+std::vector<std::uint32_t> RegisterHostClasses();
+void RevokeHostClasses(const std::vector<std::uint32_t>& cookies) noexcept;
+
+}  // namespace refhost

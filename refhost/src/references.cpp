@@ -1,0 +1,127 @@
+// References and reference lists.
+#include "refhost/references.h"
+
+#include "comrt/unicode.h"
+
+namespace refhost {
+
+Target ReadTarget(IDDReference* reference) {
+    Target t;
+    if (!reference) return t;
+    if (auto* own = HostCast<DDReference>(reference)) {
+        if (own->Name()) t.name = std::u16string(own->Name()->view());
+        t.kind = own->Kind();
+        return t;
+    }
+    // A foreign reference can only answer through its interface.
+    BStr name;
+    if (SUCCEEDED(reference->get_Name(name.put()))) t.name = std::u16string(name.view());
+    std::int32_t kind = 0;
+    if (SUCCEEDED(reference->get_Kind(&kind))) t.kind = kind;
+    return t;
+}
+
+nlohmann::ordered_json ReferenceJson(IDDReference* reference) {
+    if (!reference) return nullptr;
+    Target t = ReadTarget(reference);
+    nlohmann::ordered_json j;
+    j["Name"] = t.name ? nlohmann::ordered_json(comrt::ToUtf8(*t.name)) : nlohmann::ordered_json(nullptr);
+    j["Kind"] = t.kind ? nlohmann::ordered_json(*t.kind) : nlohmann::ordered_json(nullptr);
+    return j;
+}
+
+// ------------------------------------------------------------ DDReference
+
+HRESULT DDReference::get_Name(BSTR* result) {
+    return Get("IDDReference.Name get", result, [&] { return CopyOut(name_); });
+}
+
+HRESULT DDReference::get_Kind(std::int32_t* result) {
+    // A reference never set has no kind: -1.
+    return Get("IDDReference.Kind get", result, [&] { return kind_.value_or(-1); });
+}
+
+HRESULT DDReference::SetTarget(BSTR* name, std::int32_t* kind) {
+    return Member(
+        "IDDReference.SetTarget",
+        [&] {
+            BSTR n = Deref(name);
+            std::int32_t k = Deref(kind);
+            name_ = BStr::copy(n);
+            kind_ = k;
+        },
+        name, kind);
+}
+
+void DDReference::Set(std::u16string_view name, std::int32_t kind) {
+    name_ = BStr(name);
+    kind_ = kind;
+}
+
+std::string DDReference::Describe() const {
+    std::string text = "<DDReference";
+    if (name_) text += " " + comrt::ToUtf8(name_->view());
+    if (kind_) text += " " + std::to_string(*kind_);
+    return text + ">";
+}
+
+ComPtr<IDDReference> MakeReference(std::u16string_view name, std::int32_t kind) {
+    auto r = DDReference::CreateObject();
+    r->Set(name, kind);
+    return ComPtr<IDDReference>(std::move(r));
+}
+
+// ------------------------------------------------------------ DDReferenceList
+
+HRESULT DDReferenceList::Add(IDDReference** reference, std::int32_t* Before, std::int32_t* After) {
+    return Member(
+        "IDDReferenceList.Add",
+        [&] {
+            ComPtr<IDDReference> entry(Deref(reference));
+            const std::int32_t before = Deref(Before);
+            const std::int32_t after = Deref(After);
+            const auto count = static_cast<std::int64_t>(entries_.size());
+            std::int64_t at;
+            if (before == 0 && after == 0) {
+                at = count;
+            } else if (after == 0 && (before == 1 || (before >= 1 && before <= count))) {
+                at = before - 1;
+            } else if (before == 0 && after >= 1 && after <= count) {
+                at = after;
+            } else {
+                comrt::Throw(E_INVALIDARG);
+            }
+            entries_.insert(entries_.begin() + at, std::move(entry));
+        },
+        reference, Before, After);
+}
+
+HRESULT DDReferenceList::get_Count(std::int32_t* result) {
+    return Get("IDDReferenceList.Count get", result, [&] { return static_cast<std::int32_t>(entries_.size()); });
+}
+
+HRESULT DDReferenceList::get_Item(std::int32_t index, IDDReference** result) {
+    return Get(
+        "IDDReferenceList.Item get", result,
+        [&] {
+            if (index < 1 || static_cast<std::size_t>(index) > entries_.size()) comrt::Throw(E_INVALIDARG);
+            return entries_[static_cast<std::size_t>(index) - 1].copy();
+        },
+        index);
+}
+
+HRESULT DDReferenceList::get__NewEnum(IUnknown** result) {
+    return Get("IDDReferenceList._NewEnum get", result, [&] {
+        std::vector<Variant> items;
+        for (const auto& e : entries_) items.push_back(Variant::Object(e));
+        return static_cast<IUnknown*>(comrt::VariantEnumerator::Create(std::move(items)).detach());
+    });
+}
+
+nlohmann::ordered_json DDReferenceList::Dump() const {
+    auto list = nlohmann::ordered_json::array();
+    for (const auto& e : entries_) list.push_back(ReferenceJson(e.get()));
+    return list;
+}
+
+}  // namespace refhost

@@ -1,0 +1,72 @@
+// The name dispatchers: find an item's procedure by its exact name in the
+// catalogue of its kind and call it.
+#pragma once
+
+#include <span>
+#include <string_view>
+#include <utility>
+
+#include "server/catalogue.h"
+
+namespace ddk {
+
+// Attribute dispatchers: on a name match, call the procedure and store its
+// result into the caller's Obj. Return the value of Obj afterwards, as a new
+// reference. A name that matches nothing, or whose procedure is not written
+// yet, calls nothing and changes nothing.
+ComPtr<IDDVariable> DispatchVarAttrs(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponentModel> ComponentModel, BSTR& Name,
+                                     IDDVariable*& Obj);
+ComPtr<IDDCommand> DispatchCmdAttrs(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponentModel> ComponentModel, BSTR& Name,
+                                    IDDCommand*& Obj);
+ComPtr<IDDMenu> DispatchMenuAttrs(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponentModel> ComponentModel, BSTR& Name,
+                                  IDDMenu*& Obj);
+ComPtr<IDDEditDisplay> DispatchEditDisplayAttrs(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponentModel> ComponentModel,
+                                                BSTR& Name, IDDEditDisplay*& Obj);
+ComPtr<IDDMethod> DispatchMethodAttrs(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponentModel> ComponentModel, BSTR& Name,
+                                      IDDMethod*& Obj);
+ComPtr<IDDRefreshRelation> DispatchRefreshSpecifier(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponentModel> ComponentModel,
+                                                    BSTR& Name, IDDRefreshRelation*& Obj);
+ComPtr<IDDUnitRelation> DispatchUnitSpecifier(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponentModel> ComponentModel,
+                                              BSTR& Name, IDDUnitRelation*& Obj);
+ComPtr<IDDWriteAsOneRelation> DispatchWriteAsOneSpecifier(ComPtr<IDDKernel> Kernel,
+                                                          ComPtr<IDDComponentModel> ComponentModel, BSTR& Name,
+                                                          IDDWriteAsOneRelation*& Obj);
+ComPtr<IDDArray> DispatchArrayAttrs(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponentModel> ComponentModel, BSTR& Name,
+                                    IDDArray*& Obj);
+ComPtr<IDDCollection> DispatchCollectionAttrs(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponentModel> ComponentModel,
+                                              BSTR& Name, IDDCollection*& Obj);
+
+// Runs the body of the method named Name, or nothing. Name, Obj and InAbort
+// go to the body as the caller's own variables. Method bodies call this to
+// run their abort methods.
+void DispatchMethodBody(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponentModel> ComponentModel, BSTR& Name, IDDItem*& Obj,
+                        VARIANT_BOOL& InAbort);
+
+// The one scan behind every dispatcher: the first row whose name equals Name
+// exactly (same UTF-16 code units; a null string reads as empty), or null.
+template <class Entry>
+const Entry* FindEntry(std::span<const Entry> table, BSTR Name) {
+    const std::u16string_view name = comrt::View(Name);
+    for (const Entry& entry : table)
+        if (entry.name == name) return &entry;
+    return nullptr;
+}
+
+// The attribute dispatch of one family; Procedure selects the column of the row.
+template <auto Procedure, class Entry, class Face>
+ComPtr<Face> DispatchAttributes(std::span<const Entry> table, ComPtr<IDDKernel> Kernel,
+                                ComPtr<IDDComponentModel> ComponentModel, BSTR& Name, Face*& Obj) {
+    const Entry* entry = FindEntry(table, Name);
+    if (entry && entry->*Procedure) {
+        comrt::Need(Kernel);
+        comrt::Need(ComponentModel);
+        comrt::Need(Obj);
+        ComPtr<Face> result = (entry->*Procedure)(Kernel, ComponentModel, Obj);
+        comrt::Need(result);
+        // Obj takes the result; the reference it held before goes with the temporary.
+        ComPtr<Face>::attach(std::exchange(Obj, result.detach()));
+    }
+    return ComPtr<Face>(Obj);
+}
+
+}  // namespace ddk

@@ -1,0 +1,298 @@
+// Host objects: lists keep order and take positions, keyed entries replace
+// in place, objects hand back what they were given, faces and class
+// registration.
+#include <functional>
+
+#include "comrt/classtable.h"
+#include "host_fixture.h"
+
+namespace refhost::testing {
+namespace {
+
+using ObjectTest = HostTest;
+
+std::vector<std::string> Names(const DDReferenceList& list) {
+    std::vector<std::string> names;
+    for (const auto& r : list.Entries()) names.push_back(comrt::ToUtf8(ReadTarget(r.get()).name.value_or(u"?")));
+    return names;
+}
+
+TEST_F(ObjectTest, ReferenceListAddTakesBeforeOrAfter) {
+    struct Case {
+        int initial;  // entries a, b, c... before the call
+        std::int32_t before, after;
+        HRESULT hr;
+        std::vector<std::string> order;
+    };
+    const Case cases[] = {
+        {3, 0, 0, S_OK, {"a", "b", "c", "x"}},  {3, 1, 0, S_OK, {"x", "a", "b", "c"}},
+        {3, 3, 0, S_OK, {"a", "b", "x", "c"}},  {3, 0, 1, S_OK, {"a", "x", "b", "c"}},
+        {3, 0, 3, S_OK, {"a", "b", "c", "x"}},  {0, 1, 0, S_OK, {"x"}},
+        {0, 0, 0, S_OK, {"x"}},                 {3, 4, 0, E_INVALIDARG, {"a", "b", "c"}},
+        {3, 0, 4, E_INVALIDARG, {"a", "b", "c"}}, {3, 1, 1, E_INVALIDARG, {"a", "b", "c"}},
+        {3, -1, 0, E_INVALIDARG, {"a", "b", "c"}}, {3, 0, -1, E_INVALIDARG, {"a", "b", "c"}},
+        {0, 0, 1, E_INVALIDARG, {}},            {0, 2, 0, E_INVALIDARG, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.initial) + " entries, Before " + std::to_string(c.before) + ", After " +
+                     std::to_string(c.after));
+        auto list = DDReferenceList::CreateObject();
+        for (int i = 0; i < c.initial; ++i) list->Append(MakeReference(std::u16string(1, u'a' + i), 0));
+        auto x = MakeReference(u"x", 0);
+        std::int32_t before = c.before, after = c.after;
+        EXPECT_EQ(list->Add(x.addressof(), &before, &after), c.hr);
+        EXPECT_EQ(Names(*list), c.order);
+    }
+}
+
+TEST_F(ObjectTest, ListsHandBackTheObjectsTheyWereGiven) {
+    auto list = ComPtr<IDDReferenceList>(DDReferenceList::CreateObject());
+    auto a = MakeReference(u"a", 0);
+    std::int32_t zero = 0;
+    ASSERT_EQ(list->Add(a.addressof(), &zero, &zero), S_OK);
+    IDDReference* none = nullptr;  // a reference that evaluated to nothing keeps its slot
+    ASSERT_EQ(list->Add(&none, &zero, &zero), S_OK);
+    ComPtr<IDDReference> got;
+    ASSERT_EQ(list->get_Item(1, got.put()), S_OK);
+    EXPECT_EQ(got, a);
+    ASSERT_EQ(list->get_Item(2, got.put()), S_OK);
+    EXPECT_FALSE(got);
+    EXPECT_EQ(list->get_Item(3, got.put()), E_INVALIDARG);
+    EXPECT_EQ(list->get_Item(0, got.put()), E_INVALIDARG);
+
+    // The enumerator yields the same objects in order.
+    ComPtr<IUnknown> unknown;
+    ASSERT_EQ(list->get__NewEnum(unknown.put()), S_OK);
+    auto enumerator = unknown.as<IEnumVARIANT>();
+    VARIANT items[3];
+    ULONG fetched = 0;
+    EXPECT_EQ(enumerator->Next(3, items, &fetched), S_FALSE);
+    ASSERT_EQ(fetched, 2u);
+    Variant first = Variant::attach(items[0]), second = Variant::attach(items[1]);
+    EXPECT_EQ(first->vt, VT_DISPATCH);
+    EXPECT_EQ(static_cast<IDispatch*>(first->pdispVal), static_cast<IDispatch*>(a.get()));
+    EXPECT_EQ(second->pdispVal, nullptr);
+}
+
+TEST_F(ObjectTest, VariableHandsBackTheSubObjectsItWasGiven) {
+    auto variable = ComPtr<IDDVariable>(DDVariable::CreateObject());
+    auto type = ComPtr<IDDVarType>(DDVarType::CreateObject());
+    ASSERT_EQ(variable->putref_VarType(type.get()), S_OK);
+    ComPtr<IDDVarType> gotType;
+    ASSERT_EQ(variable->get_VarType(gotType.put()), S_OK);
+    EXPECT_EQ(gotType, type);
+    EXPECT_EQ(variable->putref_VarType(nullptr), E_POINTER);
+
+    auto actions = ComPtr<IDDReferenceList>(DDReferenceList::CreateObject());
+    ASSERT_EQ(variable->putref_EditActions(actions.get()), S_OK);
+    ComPtr<IDDReferenceList> gotActions;
+    ASSERT_EQ(variable->get_EditActions(gotActions.put()), S_OK);
+    EXPECT_EQ(gotActions, actions);
+
+    ComPtr<IDDClassSet> set1, set2;
+    ASSERT_EQ(variable->get_Class(set1.put()), S_OK);
+    ASSERT_EQ(variable->get_Class(set2.put()), S_OK);
+    EXPECT_EQ(set1, set2);
+}
+
+TEST_F(ObjectTest, ANewVariableStartsEmpty) {
+    auto v = DDVariable::CreateObject();
+    ComPtr<IDDClassSet> set;
+    ASSERT_EQ(v->get_Class(set.put()), S_OK);
+    for (std::int32_t i = 0; i < VariableClassCount; ++i) {
+        VARIANT_BOOL flag = VARIANT_TRUE;
+        ASSERT_EQ(set->get_Flag(&i, &flag), S_OK);
+        EXPECT_EQ(flag, VARIANT_FALSE);
+    }
+    Variant value;
+    ASSERT_EQ(v->get_Value(value.put()), S_OK);
+    EXPECT_EQ(value.vt(), VT_EMPTY);
+    BStr label;
+    ASSERT_EQ(v->get_Label(label.put()), S_OK);
+    EXPECT_TRUE(label.is_null());
+    EXPECT_FALSE(HostCast<DDVarType>(v->VarType())->Written());
+}
+
+TEST_F(ObjectTest, FlagIndexesOutsideTheSetAreRejected) {
+    auto v = DDVariable::CreateObject();
+    ComPtr<IDDClassSet> set;
+    ASSERT_EQ(v->get_Class(set.put()), S_OK);
+    auto status = DDStatusClass::CreateObject();
+    auto output = DDOutputClass::CreateObject();
+    struct Case {
+        std::function<HRESULT(std::int32_t*)> put;
+        std::int32_t last;
+    };
+    const Case cases[] = {
+        {[&](std::int32_t* i) { return set->put_Flag(i, VARIANT_TRUE); }, 12},
+        {[&](std::int32_t* i) { return v->put_Handling(i, VARIANT_TRUE); }, 1},
+        {[&](std::int32_t* i) { return status->put_Flag(i, VARIANT_TRUE); }, 15},
+        {[&](std::int32_t* i) { return output->put_Flag(i, VARIANT_TRUE); }, 1},
+    };
+    for (const auto& c : cases) {
+        std::int32_t i = c.last;
+        EXPECT_EQ(c.put(&i), S_OK);
+        i = c.last + 1;
+        EXPECT_EQ(c.put(&i), E_INVALIDARG);
+        i = -1;
+        EXPECT_EQ(c.put(&i), E_INVALIDARG);
+        EXPECT_EQ(c.put(nullptr), E_POINTER);
+    }
+}
+
+TEST_F(ObjectTest, KeyedEntriesReplaceInPlace) {
+    auto type = DDVarType::CreateObject();
+    std::vector<ComPtr<IDDEnumEntry>> entries;
+    for (std::int32_t value : {4, 1, 9}) {
+        entries.push_back(ComPtr<IDDEnumEntry>(DDEnumEntry::CreateObject()));
+        ASSERT_EQ(type->putref_EnumEntry(value, entries.back().addressof()), S_OK);
+    }
+    auto replacement = ComPtr<IDDEnumEntry>(DDEnumEntry::CreateObject());
+    ASSERT_EQ(type->putref_EnumEntry(1, replacement.addressof()), S_OK);
+    ASSERT_EQ(type->enumEntries.entries.size(), 3u);
+    EXPECT_EQ(type->enumEntries.entries[0].first, 4);
+    EXPECT_EQ(type->enumEntries.entries[1].first, 1);
+    EXPECT_EQ(type->enumEntries.entries[2].first, 9);
+    ComPtr<IDispatch> got;
+    ASSERT_EQ(type->get_EnumEntry(1, got.put()), S_OK);
+    EXPECT_EQ(static_cast<IDispatch*>(replacement.get()), got.get());
+    ASSERT_EQ(type->get_EnumEntry(2, got.put()), S_OK);
+    EXPECT_FALSE(got);
+    EXPECT_EQ(LiveObjects("DDEnumEntry"), 4u);  // the replaced entry is only held by the test now
+    entries.clear();
+    EXPECT_EQ(LiveObjects("DDEnumEntry"), 3u);
+
+    // Bit entries and ranges are keyed the same way.
+    auto bit = ComPtr<IDDBitEntry>(DDBitEntry::CreateObject());
+    ASSERT_EQ(type->putref_BitEntry(8, bit.addressof()), S_OK);
+    ASSERT_EQ(type->putref_BitEntry(8, bit.addressof()), S_OK);
+    EXPECT_EQ(type->bitEntries.entries.size(), 1u);
+    std::int32_t range = 0;
+    Variant three = Variant::I2(3), four = Variant::I4(4);
+    ASSERT_EQ(type->put_MinValue(&range, three.get()), S_OK);
+    ASSERT_EQ(type->put_MinValue(&range, four.get()), S_OK);
+    Variant got2;
+    ASSERT_EQ(type->get_MinValue(&range, got2.put()), S_OK);
+    EXPECT_EQ(got2->vt, VT_I4);
+    EXPECT_EQ(got2->lVal, 4);
+}
+
+// One AsX answer of the generic face, as IUnknown.
+template <class F>
+ComPtr<IUnknown> Face(const ComPtr<IDDItem>& item, HRESULT (IDDItem::*member)(F**)) {
+    ComPtr<F> face;
+    EXPECT_EQ((item.get()->*member)(face.put()), S_OK);
+    return ComPtr<IUnknown>(face.get());
+}
+
+TEST_F(ObjectTest, EveryItemAnswersItsOwnFaceOnly) {
+    const CLSID classes[] = {CLSID_DDVariable,       CLSID_DDCommand,      CLSID_DDMenu,
+                             CLSID_DDEditDisplay,    CLSID_DDMethod,       CLSID_DDRefreshRelation,
+                             CLSID_DDUnitRelation,   CLSID_DDWriteAsOneRelation, CLSID_DDArray,
+                             CLSID_DDCollection};
+    for (std::int32_t kind = 0; kind < 10; ++kind) {
+        SCOPED_TRACE(kind);
+        auto item = comrt::CreateInstance<IDDItem>(classes[kind]);
+        const ComPtr<IUnknown> faces[10] = {
+            Face(item, &IDDItem::get_AsVariable),           Face(item, &IDDItem::get_AsCommand),
+            Face(item, &IDDItem::get_AsMenu),               Face(item, &IDDItem::get_AsEditDisplay),
+            Face(item, &IDDItem::get_AsMethod),             Face(item, &IDDItem::get_AsRefreshRelation),
+            Face(item, &IDDItem::get_AsUnitRelation),       Face(item, &IDDItem::get_AsWriteAsOneRelation),
+            Face(item, &IDDItem::get_AsArray),              Face(item, &IDDItem::get_AsCollection),
+        };
+        for (std::int32_t other = 0; other < 10; ++other) EXPECT_EQ(static_cast<bool>(faces[other]), other == kind);
+        // One object: the generic face and the typed face have one identity.
+        ComPtr<IUnknown> a, b;
+        ASSERT_EQ(item->QueryInterface(IUnknown::iid, a.put_void()), S_OK);
+        ASSERT_TRUE(faces[kind]);
+        ASSERT_EQ(faces[kind]->QueryInterface(IUnknown::iid, b.put_void()), S_OK);
+        EXPECT_EQ(a, b);
+        EXPECT_EQ(HostCast<ItemBase>(item)->ClassKind(), kind);
+    }
+}
+
+TEST(HostLifetime, OneHostAtATimeAndItsClassesGoWithIt) {
+    {
+        Host host;
+        EXPECT_THROW(Host(), comrt::ComError);
+        auto type = comrt::CreateInstance<IDDVarType>(CLSID_DDVarType);
+        EXPECT_TRUE(type);
+    }
+    ComPtr<IDDVarType> type;
+    EXPECT_EQ(CoCreateInstance(CLSID_DDVarType, nullptr, CLSCTX_ALL, IDDVarType::iid, type.put_void()),
+              REGDB_E_CLASSNOTREG);
+    Host again;  // the place is free again
+}
+
+TEST_F(ObjectTest, EveryCreatableClassIsInTheClassTable) {
+    const std::pair<CLSID, const char*> classes[] = {
+        {CLSID_DDVariable, "DDVariable"},          {CLSID_DDCommand, "DDCommand"},
+        {CLSID_DDMenu, "DDMenu"},                  {CLSID_DDEditDisplay, "DDEditDisplay"},
+        {CLSID_DDMethod, "DDMethod"},              {CLSID_DDRefreshRelation, "DDRefreshRelation"},
+        {CLSID_DDUnitRelation, "DDUnitRelation"},  {CLSID_DDWriteAsOneRelation, "DDWriteAsOneRelation"},
+        {CLSID_DDArray, "DDArray"},                {CLSID_DDCollection, "DDCollection"},
+        {CLSID_DDReference, "DDReference"},        {CLSID_DDReferenceList, "DDReferenceList"},
+        {CLSID_DDVarType, "DDVarType"},            {CLSID_DDEnumEntry, "DDEnumEntry"},
+        {CLSID_DDBitEntry, "DDBitEntry"},          {CLSID_DDStatusClass, "DDStatusClass"},
+        {CLSID_DDOutputClassList, "DDOutputClassList"}, {CLSID_DDOutputClass, "DDOutputClass"},
+        {CLSID_DDIndexList, "DDIndexList"},        {CLSID_DDArrayElement, "DDArrayElement"},
+        {CLSID_DDArrayElementList, "DDArrayElementList"},
+    };
+    StartTrace();
+    for (const auto& [clsid, name] : classes) {
+        auto object = comrt::CreateInstance<IDispatch>(clsid);
+        auto* own = HostCast<HostObject>(object);
+        ASSERT_NE(own, nullptr) << name;
+        EXPECT_STREQ(own->ClassName(), name);
+        EXPECT_EQ(Trace::Entries().back().member, std::string("new ") + name);
+    }
+}
+
+TEST_F(ObjectTest, ItemTableFindsByNameAndKindInOrder) {
+    ASSERT_EQ(host->Init(ItemKind_Variable), S_OK);
+    ASSERT_EQ(host->Init(ItemKind_Variable), S_OK);  // a second registration: new objects, same names
+    auto table = host->Items();
+    std::int32_t count = 0;
+    ASSERT_EQ(table->get_Count(&count), S_OK);
+    EXPECT_EQ(count, 14);
+    ComPtr<IDDItem> first;
+    ASSERT_EQ(table->get_Item(2, first.put()), S_OK);  // the first dev_var
+
+    auto reference = MakeReference(u"dev_var", ItemKind_Variable);
+    ComPtr<IDispatch> found;
+    ASSERT_EQ(table->GetItem(reference.addressof(), found.put()), S_OK);
+    EXPECT_EQ(static_cast<IDispatch*>(first.get()), found.get());
+
+    auto wrongKind = MakeReference(u"dev_var", ItemKind_Command);
+    ASSERT_EQ(table->GetItem(wrongKind.addressof(), found.put()), S_OK);
+    EXPECT_FALSE(found);
+    IDDItem* none = nullptr;
+    EXPECT_EQ(table->Add(&none), E_POINTER);
+}
+
+TEST_F(ObjectTest, ComponentModelHandsOutOneTableAndOneLog) {
+    auto cm = host->ComponentModel();
+    ComPtr<IDDItemTable> t1, t2;
+    ComPtr<IDDErrorLog> l1, l2;
+    ASSERT_EQ(cm->get_Items(t1.put()), S_OK);
+    ASSERT_EQ(cm->get_Items(t2.put()), S_OK);
+    ASSERT_EQ(cm->get_ErrorLog(l1.put()), S_OK);
+    ASSERT_EQ(cm->get_ErrorLog(l2.put()), S_OK);
+    EXPECT_EQ(t1, t2);
+    EXPECT_EQ(l1, l2);
+    EXPECT_EQ(t1, host->Items());
+
+    BStr text(u"x.ddl:   1,  2: reference evaluates to Nothing");
+    ASSERT_EQ(l1->ReportError(text.addressof()), S_OK);
+    BStr got;
+    ASSERT_EQ(l2->get_Item(1, got.put()), S_OK);
+    EXPECT_EQ(got.view(), text.view());
+
+    ComPtr<IDispatch> context;
+    BStr name(u"meth_a");
+    EXPECT_EQ(cm->GetMethodContext(nullptr, name.addressof(), context.put()), E_NOTIMPL);
+    EXPECT_FALSE(context);
+}
+
+}  // namespace
+}  // namespace refhost::testing
