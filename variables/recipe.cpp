@@ -37,6 +37,42 @@ ComPtr<I> Face(const ComPtr<T>& object) {
 
 }  // namespace
 
+Truth Equals(const Variant& value, std::int32_t constant) {
+    switch (value.vt()) {
+        case VT_EMPTY:
+            return constant == 0 ? Truth::True : Truth::False;
+        case VT_NULL:
+            return Truth::Null;
+        case VT_BSTR:
+        case VT_BSTR | VT_BYREF:
+            return Truth::False;
+        default: {
+            Variant number;
+            if (FAILED(VariantChangeType(number.get(), value.get(), 0, VT_R8))) return Truth::False;
+            return number->dblVal == static_cast<double>(constant) ? Truth::True : Truth::False;
+        }
+    }
+}
+
+Truth Not(Truth a) {
+    if (a == Truth::Null) return Truth::Null;
+    return a == Truth::True ? Truth::False : Truth::True;
+}
+
+Truth NotEquals(const Variant& value, std::int32_t constant) { return Not(Equals(value, constant)); }
+
+Truth Or(Truth a, Truth b) {
+    if (a == Truth::True || b == Truth::True) return Truth::True;
+    if (a == Truth::Null || b == Truth::Null) return Truth::Null;
+    return Truth::False;
+}
+
+Truth And(Truth a, Truth b) {
+    if (a == Truth::False || b == Truth::False) return Truth::False;
+    if (a == Truth::Null || b == Truth::Null) return Truth::Null;
+    return Truth::True;
+}
+
 VarAttrs::VarAttrs(const ComPtr<IDDKernel>& Kernel, const ComPtr<IDDComponentModel>& ComponentModel,
                    IDDVariable*& Obj)
     : kernel_(Kernel), model_(ComponentModel), obj_(Obj) {
@@ -271,6 +307,15 @@ void VarAttrs::Index(std::int16_t size, Text arrayName) {
         Variant entry = Variant::I2(index);
         check(Need(list)->Add(entry.get()));
     }
+}
+
+Variant VarAttrs::LiveValue(Text variableName) {
+    auto reference = NewReference(variableName, ItemKind_Variable);
+    ComPtr<IDispatch> resolved;
+    check(Need(kernel_)->ResolveVariable(reference.addressof(), resolved.put()));
+    Variant value;
+    check(Face<IDDVariable>(resolved)->get_Value(value.put()));
+    return value;
 }
 
 void VarAttrs::EditActions(std::initializer_list<Target> targets) {

@@ -123,6 +123,20 @@ struct Target {
     std::int32_t kind;
 };
 
+// Three-valued truth of a comparison of live values: a null operand makes the
+// result null, which a test counts as false.
+enum class Truth : std::uint8_t { False, True, Null };
+// Equality of a live value with a number: an empty value compares as 0, a
+// text never equals a number, a null value gives Null.
+Truth Equals(const comrt::Variant& value, std::int32_t constant);
+Truth NotEquals(const comrt::Variant& value, std::int32_t constant);
+// Or and And of truths: true Or null is true, false And null is false;
+// otherwise a null operand gives null.
+Truth Or(Truth a, Truth b);
+Truth And(Truth a, Truth b);
+Truth Not(Truth a);
+constexpr bool Holds(Truth t) { return t == Truth::True; }
+
 class VarAttrs {
 public:
     // Obj must hold a variable (E_POINTER otherwise).
@@ -153,6 +167,10 @@ public:
     // A new reference list holding a new reference per target (each inserted
     // at the front), put as the variable's edit actions.
     void EditActions(std::initializer_list<Target> targets);
+
+    // The live value of another variable, read through the kernel with a
+    // new reference at every call (nothing is shared between two reads).
+    comrt::Variant LiveValue(Text variableName);
 
     // A new reference to Obj, the procedure's result.
     ComPtr<IDDVariable> Result() const;

@@ -292,6 +292,60 @@ TEST_F(Recipe, EveryFailingCallEndsTheBlocksWithItsCodeAndLeaksNothing) {
     }
 }
 
+TEST_F(Recipe, LiveValuesAreReadThroughANewReferenceEachTime) {
+    ASSERT_EQ(host().SetValue("transmitter_mode", comrt::Variant::I2(1)), S_OK);
+    std::vector<Truth> seen;
+    ASSERT_EQ(Run([&](VarAttrs& v) {
+                  seen.push_back(NotEquals(v.LiveValue(u"transmitter_mode"), 0));
+                  seen.push_back(Equals(v.LiveValue(u"transmitter_mode"), 1));
+              }),
+              S_OK);
+    EXPECT_EQ(seen, (std::vector<Truth>{Truth::True, Truth::True}));
+    const auto lines = Lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "new DDReference"), 2);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "IDDVariable.Value get"), 2);
+}
+
+TEST(LiveValueComparison, EmptyIsZeroTextNeverMatchesNullPropagates) {
+    using comrt::Variant;
+    struct Case {
+        const char* name;
+        Variant value;
+        std::int32_t constant;
+        Truth equals;
+    };
+    const Case cases[] = {
+        {"empty equals 0", Variant(), 0, Truth::True},
+        {"empty is not 1", Variant(), 1, Truth::False},
+        {"null", Variant::Null(), 0, Truth::Null},
+        {"text never equals a number", Variant::Str(u"1"), 1, Truth::False},
+        {"16-bit", Variant::I2(3), 3, Truth::True},
+        {"32-bit", Variant::I4(70000), 70000, Truth::True},
+        {"float", Variant::R4(2.0f), 2, Truth::True},
+        {"float between", Variant::R4(2.5f), 2, Truth::False},
+        {"True is -1", Variant::Bool(true), -1, Truth::True},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Equals(c.value, c.constant), c.equals);
+        EXPECT_EQ(NotEquals(c.value, c.constant), Not(c.equals));
+    }
+}
+
+TEST(LiveValueComparison, OrAndFollowThreeValuedLogic) {
+    constexpr Truth T = Truth::True, F = Truth::False, N = Truth::Null;
+    struct Case {
+        Truth a, b, orResult, andResult;
+    };
+    const Case cases[] = {{T, T, T, T}, {T, F, T, F}, {F, F, F, F}, {T, N, T, N},
+                          {N, T, T, N}, {F, N, N, F}, {N, F, N, F}, {N, N, N, N}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(Or(c.a, c.b), c.orResult);
+        EXPECT_EQ(And(c.a, c.b), c.andResult);
+    }
+    EXPECT_FALSE(Holds(N));
+}
+
 TEST(RecipeArguments, ANullVariableIsRefused) {
     IDDVariable* obj = nullptr;
     EXPECT_EQ(comrt::Guarded([&] { VarAttrs v(nullptr, nullptr, obj); }), E_POINTER);
