@@ -2,6 +2,7 @@
 // in description order. The relation registry interleaves the three relation
 // tables (see registry.cpp); each table keeps its own order.
 #include "server/catalogue.h"
+#include "structure/arrays.h"
 
 namespace ddk {
 
@@ -44,8 +45,11 @@ const RefreshRelationEntry RefreshRelationCatalogue[] = {
 };
 
 const ArrayEntry ArrayCatalogue[] = {
-    {u"dynamic_variables", nullptr}, {u"deviceVariables", nullptr},        {u"burstVariables", nullptr},
-    {u"primary_variables", nullptr}, {u"loop_warning_variables", nullptr},
+    {u"dynamic_variables", nullptr},
+    {u"deviceVariables", ArrayAttrs_deviceVariables},
+    {u"burstVariables", ArrayAttrs_burstVariables},
+    {u"primary_variables", ArrayAttrs_primary_variables},
+    {u"loop_warning_variables", nullptr},
 };
 
 const CollectionEntry CollectionCatalogue[] = {

@@ -13,6 +13,12 @@
 
 namespace refhost {
 
+// Where a positional Add puts its entry in a list of `count` entries:
+// Before 0 and After 0 append, Before n goes before the n-th entry (Before 1
+// is the front, also of an empty list), After n after it. Both given, or a
+// position outside the list: E_INVALIDARG.
+std::size_t InsertPosition(std::int32_t before, std::int32_t after, std::size_t count);
+
 inline std::int32_t CheckedIndex(const std::int32_t* index, std::size_t count) {
     const std::int32_t i = Deref(index);
     if (i < 0 || static_cast<std::size_t>(i) >= count) comrt::Throw(E_INVALIDARG);

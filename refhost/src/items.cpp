@@ -2,6 +2,7 @@
 #include "refhost/items.h"
 
 #include "comrt/unicode.h"
+#include "internal.h"
 #include "refhost/variables.h"
 
 namespace refhost {
@@ -136,7 +137,23 @@ HRESULT ItemBase::GenericFace::get_AsCollection(IDDCollection** r) {
 // ------------------------------------------------------------ arrays
 
 HRESULT DDArrayElement::get_Index(std::int16_t* result) {
-    return Get("IDDArrayElement.Index get", result, [&] { return index_.value_or(0); });
+    return Get("IDDArrayElement.Index get", result, [&] { return index_.value_or(std::int16_t{0}); });
+}
+
+HRESULT DDArrayElement::put_Index(std::int16_t value) {
+    return Member("IDDArrayElement.Index put", [&] { index_ = value; }, value);
+}
+
+HRESULT DDArrayElement::put_Description(BSTR value) {
+    return Member("IDDArrayElement.Description put", [&] { description_ = BStr::copy(value); }, value);
+}
+
+HRESULT DDArrayElement::put_Help(BSTR value) {
+    return Member("IDDArrayElement.Help put", [&] { help_ = BStr::copy(value); }, value);
+}
+
+HRESULT DDArrayElement::putref_Reference(IDDReference* value) {
+    return Member("IDDArrayElement.Reference putref", [&] { reference_ = ComPtr<IDDReference>(value); }, value);
 }
 
 HRESULT DDArrayElement::get_Reference(IDDReference** result) {
@@ -146,8 +163,25 @@ HRESULT DDArrayElement::get_Reference(IDDReference** result) {
 nlohmann::ordered_json DDArrayElement::Dump() const {
     nlohmann::ordered_json j;
     if (index_) j["Index"] = *index_;
+    if (description_) j["Description"] = TextJson(*description_);
+    if (help_) j["Help"] = TextJson(*help_);
     j["Reference"] = ReferenceJson(reference_.get());
     return j;
+}
+
+std::string DDArrayElement::Describe() const {
+    return index_ ? "<DDArrayElement " + std::to_string(*index_) + ">" : "<DDArrayElement>";
+}
+
+HRESULT DDArrayElementList::Add(IDDArrayElement** element, std::int32_t* Before, std::int32_t* After) {
+    return Member(
+        "IDDArrayElementList.Add",
+        [&] {
+            ComPtr<IDDArrayElement> entry(comrt::Need(Deref(element)));
+            const std::size_t at = InsertPosition(Deref(Before), Deref(After), elements_.size());
+            elements_.insert(elements_.begin() + static_cast<std::ptrdiff_t>(at), std::move(entry));
+        },
+        element, Before, After);
 }
 
 HRESULT DDArrayElementList::get_Count(std::int32_t* result) {
@@ -192,14 +226,40 @@ nlohmann::ordered_json DDArrayElementList::Dump() const {
 
 DDArray::DDArray() : elements_(DDArrayElementList::CreateObject()) {}
 
-HRESULT DDArray::get_Elements(IDDArrayElementList** result) {
-    return Get("IDDArray.Elements get", result, [&] { return ComPtr<IDDArrayElementList>(elements_).detach(); });
+HRESULT DDArray::put_Help(BSTR value) {
+    return Member("IDDArray.Help put", [&] { help_ = BStr::copy(value); }, value);
 }
 
-void DDArray::ResetAttributes() { elements_ = DDArrayElementList::CreateObject(); }
+HRESULT DDArray::get_Elements(IDDArrayElementList** result) {
+    return Get("IDDArray.Elements get", result, [&] { return elements_.copy(); });
+}
+
+HRESULT DDArray::putref_Elements(IDDArrayElementList* value) {
+    return Member(
+        "IDDArray.Elements putref",
+        [&] {
+            elements_ = ComPtr<IDDArrayElementList>(comrt::Need(value));
+            elementsPut_ = true;
+        },
+        value);
+}
+
+DDArrayElementList* DDArray::ElementList() const noexcept { return HostCast<DDArrayElementList>(elements_); }
+
+void DDArray::ResetAttributes() {
+    help_.reset();
+    elements_ = ComPtr<IDDArrayElementList>(DDArrayElementList::CreateObject());
+    elementsPut_ = false;
+}
 
 void DDArray::DumpAttributes(nlohmann::ordered_json& out) const {
-    if (!elements_->Elements().empty()) out["Elements"] = elements_->Dump();
+    if (help_) out["Help"] = TextJson(*help_);
+    // A list the component put shows even when empty.
+    if (auto* own = ElementList()) {
+        if (elementsPut_ || !own->Elements().empty()) out["Elements"] = own->Dump();
+    } else {
+        out["Elements"] = DescribeObject(elements_.get());
+    }
 }
 
 }  // namespace refhost

@@ -114,7 +114,10 @@ HRESULT DDKernel::ResolveElement(IDDArray** array, VARIANT* index, IDispatch** r
             if (FAILED(VariantChangeType(i2.put(), &wanted, 0, VT_I2))) return nullptr;
             ComPtr<IDDReference> target;
             bool found = false;
-            for (const auto& e : own->ElementList().Elements()) {
+            // Only the host's own elements are looked up; a foreign list has none.
+            const DDArrayElementList* list = own->ElementList();
+            if (!list) return nullptr;
+            for (const auto& e : list->Elements()) {
                 auto* element = HostCast<DDArrayElement>(e);
                 if (element && element->Index() == i2->iVal) {
                     target = element->Reference();

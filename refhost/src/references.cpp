@@ -2,6 +2,7 @@
 #include "refhost/references.h"
 
 #include "comrt/unicode.h"
+#include "internal.h"
 
 namespace refhost {
 
@@ -73,25 +74,21 @@ ComPtr<IDDReference> MakeReference(std::u16string_view name, std::int32_t kind) 
 
 // ------------------------------------------------------------ DDReferenceList
 
+std::size_t InsertPosition(std::int32_t before, std::int32_t after, std::size_t count) {
+    const auto n = static_cast<std::int64_t>(count);
+    if (before == 0 && after == 0) return count;
+    if (after == 0 && before >= 1 && (before == 1 || before <= n)) return static_cast<std::size_t>(before - 1);
+    if (before == 0 && after >= 1 && after <= n) return static_cast<std::size_t>(after);
+    comrt::Throw(E_INVALIDARG);
+}
+
 HRESULT DDReferenceList::Add(IDDReference** reference, std::int32_t* Before, std::int32_t* After) {
     return Member(
         "IDDReferenceList.Add",
         [&] {
             ComPtr<IDDReference> entry(Deref(reference));
-            const std::int32_t before = Deref(Before);
-            const std::int32_t after = Deref(After);
-            const auto count = static_cast<std::int64_t>(entries_.size());
-            std::int64_t at;
-            if (before == 0 && after == 0) {
-                at = count;
-            } else if (after == 0 && (before == 1 || (before >= 1 && before <= count))) {
-                at = before - 1;
-            } else if (before == 0 && after >= 1 && after <= count) {
-                at = after;
-            } else {
-                comrt::Throw(E_INVALIDARG);
-            }
-            entries_.insert(entries_.begin() + at, std::move(entry));
+            const std::size_t at = InsertPosition(Deref(Before), Deref(After), entries_.size());
+            entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(at), std::move(entry));
         },
         reference, Before, After);
 }

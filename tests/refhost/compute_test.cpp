@@ -48,11 +48,11 @@ TEST_F(ComputeTest, AttributesOfAnEarlierComputeDoNotLinger) {
 TEST_F(ComputeTest, ArraysAndCollectionsStartEmptyAgain) {
     auto* array = host->Find<DDArray>("arr_a");
     auto* collection = host->Find<DDCollection>("coll_a");
-    array->ElementList().Append(1, MakeReference(u"dev_var", 0));
+    array->ElementList()->Append(1, MakeReference(u"dev_var", 0));
     collection->AddMember(u"value", MakeReference(u"dev_var", 0));
     ASSERT_EQ(host->Compute("arr_a"), S_OK);
     ASSERT_EQ(host->Compute("coll_a"), S_OK);
-    EXPECT_TRUE(array->ElementList().Elements().empty());
+    EXPECT_TRUE(array->ElementList()->Elements().empty());
     EXPECT_TRUE(collection->Members().empty());
 }
 

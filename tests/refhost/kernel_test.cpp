@@ -117,11 +117,11 @@ TEST_F(KernelTest, WithoutAComponentItemsResolveUncomputed) {
 TEST_F(KernelTest, ElementsResolveByTheir16BitIndex) {
     auto* array = host->Find<DDArray>("arr_a");
     ASSERT_NE(array, nullptr);
-    array->ElementList().Append(0, MakeReference(u"dev_var", ItemKind_Variable));
-    array->ElementList().Append(3, MakeReference(u"code_table", ItemKind_Variable));
-    array->ElementList().Append(3, MakeReference(u"float_var", ItemKind_Variable));  // first match wins
-    array->ElementList().Append(5, MakeReference(u"missing", ItemKind_Variable));
-    array->ElementList().Append(6, MakeReference(u"dev_var", ItemKind_Command));  // wrong kind
+    array->ElementList()->Append(0, MakeReference(u"dev_var", ItemKind_Variable));
+    array->ElementList()->Append(3, MakeReference(u"code_table", ItemKind_Variable));
+    array->ElementList()->Append(3, MakeReference(u"float_var", ItemKind_Variable));  // first match wins
+    array->ElementList()->Append(5, MakeReference(u"missing", ItemKind_Variable));
+    array->ElementList()->Append(6, MakeReference(u"dev_var", ItemKind_Command));  // wrong kind
 
     struct Case {
         Variant index;

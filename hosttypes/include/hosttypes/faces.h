@@ -72,7 +72,9 @@ protected:
 struct IDDArray : IDispatch {
     static constexpr IID iid = MakeGuid("{2ED13D44-6B37-4FF8-B343-691472BFBD79}");
     HOSTTYPES_ITEM_FACE_MEMBERS
+    virtual HRESULT put_Help(BSTR value) = 0;
     virtual HRESULT get_Elements(IDDArrayElementList** result) = 0;
+    virtual HRESULT putref_Elements(IDDArrayElementList* value) = 0;
 
 protected:
     ~IDDArray() = default;
@@ -81,6 +83,9 @@ protected:
 // The ordered elements of an array; enumerable (each element as an object).
 struct IDDArrayElementList : IDispatch {
     static constexpr IID iid = MakeGuid("{F78CECCD-B492-47D0-A3EE-B9B3A1C4CC6E}");
+    // Before 0 and After 0 append; Before n inserts before the n-th element
+    // (1-based), After n after it.
+    virtual HRESULT Add(IDDArrayElement** element, std::int32_t* Before, std::int32_t* After) = 0;
     virtual HRESULT get_Count(std::int32_t* result) = 0;
     // 1-based.
     virtual HRESULT get_Item(std::int32_t index, IDDArrayElement** result) = 0;
@@ -93,6 +98,10 @@ protected:
 struct IDDArrayElement : IDispatch {
     static constexpr IID iid = MakeGuid("{A424A6FE-1A8A-4FC0-B4F7-CFFC5F806249}");
     virtual HRESULT get_Index(std::int16_t* result) = 0;
+    virtual HRESULT put_Index(std::int16_t value) = 0;
+    virtual HRESULT put_Description(BSTR value) = 0;
+    virtual HRESULT put_Help(BSTR value) = 0;
+    virtual HRESULT putref_Reference(IDDReference* value) = 0;
     virtual HRESULT get_Reference(IDDReference** result) = 0;
 
 protected:

@@ -185,27 +185,43 @@ class DDArrayElement final : public HostClass<DDArrayElement, HostObject, IDDArr
 public:
     DDArrayElement() noexcept : HostClass("DDArrayElement") {}
 
+    // An index never put reads as 0.
     HRESULT get_Index(std::int16_t* result) override;
+    HRESULT put_Index(std::int16_t value) override;
+    HRESULT put_Description(BSTR value) override;
+    HRESULT put_Help(BSTR value) override;
+    // A null reference is kept: the element then names nothing.
+    HRESULT putref_Reference(IDDReference* value) override;
     HRESULT get_Reference(IDDReference** result) override;
 
     const std::optional<std::int16_t>& Index() const noexcept { return index_; }
+    const std::optional<BStr>& Description() const noexcept { return description_; }
+    const std::optional<BStr>& Help() const noexcept { return help_; }
     const ComPtr<IDDReference>& Reference() const noexcept { return reference_; }
+    // Sets index and reference without tracing (for the host and tests).
     void Set(std::int16_t index, ComPtr<IDDReference> reference) {
         index_ = index;
         reference_ = std::move(reference);
     }
+    // {"Index", "Description", "Help", "Reference"}; texts only where put,
+    // the reference null where none was put.
     nlohmann::ordered_json Dump() const;
+    std::string Describe() const override;
 
 private:
     std::optional<std::int16_t> index_;
+    std::optional<BStr> description_;
+    std::optional<BStr> help_;
     ComPtr<IDDReference> reference_;
 };
 
-// The ordered elements of an array; enumerated as objects.
+// The ordered elements of an array, in the order of Add; enumerated as objects.
 class DDArrayElementList final : public HostClass<DDArrayElementList, HostObject, IDDArrayElementList> {
 public:
     DDArrayElementList() noexcept : HostClass("DDArrayElementList") {}
 
+    // Positions as IDDReferenceList.Add; a null element is E_POINTER.
+    HRESULT Add(IDDArrayElement** element, std::int32_t* Before, std::int32_t* After) override;
     HRESULT get_Count(std::int32_t* result) override;
     HRESULT get_Item(std::int32_t index, IDDArrayElement** result) override;
     HRESULT get__NewEnum(IUnknown** result) override;
@@ -223,19 +239,27 @@ private:
 
 class DDArray final : public ItemClass<DDArray, IDDArray> {
 public:
+    // Starts with an empty element list of its own.
     DDArray();
 
+    HRESULT put_Help(BSTR value) override;
     HRESULT get_Elements(IDDArrayElementList** result) override;
+    // The list put is the list got back; a null list is E_POINTER.
+    HRESULT putref_Elements(IDDArrayElementList* value) override;
 
-    // The array's own element list (filled by the host or a test for now).
-    DDArrayElementList& ElementList() const noexcept { return *elements_; }
+    const std::optional<BStr>& Help() const noexcept { return help_; }
+    // The element list, when it is one of the host's own (else null).
+    DDArrayElementList* ElementList() const noexcept;
+    // No help and a new empty element list.
     void ResetAttributes() override;
 
 protected:
     void DumpAttributes(nlohmann::ordered_json& out) const override;
 
 private:
-    ComPtr<DDArrayElementList> elements_;
+    std::optional<BStr> help_;
+    ComPtr<IDDArrayElementList> elements_;
+    bool elementsPut_ = false;
 };
 
 // ------------------------------------------------------------ collections
