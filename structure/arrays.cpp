@@ -1,6 +1,8 @@
 // The device-variable arrays: device-variable code to device-variable
 // collection. Each code's element is written once and listed by every array
 // that carries the code, so its description is the same in all of them.
+// Also the loop warning array, one of whose elements follows the primary
+// variable's mapping.
 #include "structure/arrays.h"
 
 #include "structure/recipe.h"
@@ -52,6 +54,40 @@ constexpr ElementDef PrimaryVariableElements[] = {
     VolumeFlow, VelocityFlow, MassFlow, ProcessTemperature, CorrectedVolumeFlow,
 };
 
+// The damping of whichever device variable is the primary variable now.
+constexpr PathSite PrimaryDamping{ElementPath(u"deviceVariables", u"primary_variable_code", u"DAMPING_VALUE"),
+                                  u"5F2B0301variables.dd:3841, 49: reference evaluates to Nothing"};
+
+constexpr Target Variable(Text name) { return {name, hosttypes::ItemKind_Variable}; }
+
+constexpr ElementDef LoopWarningElements[] = {
+    {0, Variable(u"upperRange_value"), u""},
+    {1, Variable(u"lowerRange_value"), u""},
+    {2, {}, u"", &PrimaryDamping},
+    {3, Variable(u"flangeType"), u""},
+    {4, Variable(u"pipeId"), u""},
+    {5, Variable(u"fixedProcTemp"), u""},
+    {6, Variable(u"processFluid"), u""},
+    {7, Variable(u"referenceKfactor"), u""},
+    {8, Variable(u"digitalFilterControlCode"), u""},
+    {9, Variable(u"fixedProcessDensity"), u""},
+    {10, Variable(u"baseTemp"), u""},
+    {11, Variable(u"basePress"), u""},
+    {12, Variable(u"processPress"), u""},
+    {13, Variable(u"baseCompr"), u""},
+    {14, Variable(u"densityRatio"), u""},
+    {15, Variable(u"weld_or_cast"), u""},
+    {16, Variable(u"installationEffect"), u""},
+    {17, Variable(u"primary_variable_code"), u""},
+    {18, Variable(u"velocityMeasBase"), u""},
+    {19, Variable(u"transmitter_mode"), u""},
+    {20, Variable(u"lowFlowCutSetting"), u""},
+    {21, Variable(u"lpCornerSetting"), u""},
+    {22, Variable(u"filterTriggerLevel"), u""},
+    {23, Variable(u"alarmLevelSelect"), u""},
+    {24, Variable(u"polling_address"), u""},
+};
+
 }  // namespace
 
 ComPtr<IDDArray> ArrayAttrs_deviceVariables(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponentModel> ComponentModel,
@@ -69,6 +105,11 @@ ComPtr<IDDArray> ArrayAttrs_primary_variables(ComPtr<IDDKernel> Kernel, ComPtr<I
     return ArrayRecipe(Kernel, ComponentModel, Obj,
                        u"Transmitter Variables that can be assigned to the PV Dynamic Variable.",
                        PrimaryVariableElements);
+}
+
+ComPtr<IDDArray> ArrayAttrs_loop_warning_variables(ComPtr<IDDKernel> Kernel,
+                                                   ComPtr<IDDComponentModel> ComponentModel, IDDArray*& Obj) {
+    return ArrayRecipe(Kernel, ComponentModel, Obj, std::nullopt, LoopWarningElements);
 }
 
 }  // namespace ddk

@@ -11,6 +11,8 @@ using comrt::CreateInstance;
 using comrt::Need;
 using hosttypes::IDDArrayElement;
 using hosttypes::IDDArrayElementList;
+using hosttypes::IDDCollectionMember;
+using hosttypes::IDDCollectionMemberList;
 
 ComPtr<IDDReference> PlainReference(const Target& target) {
     auto reference = CreateInstance<IDDReference>(hosttypes::CLSID_DDReference);
@@ -18,6 +20,39 @@ ComPtr<IDDReference> PlainReference(const Target& target) {
     std::int32_t kind = target.kind;
     check(reference->SetTarget(name.addressof(), &kind));
     return reference;
+}
+
+ComPtr<IDDReference> MemberReference(const ComPtr<IDDKernel>& Kernel, const ComPtr<IDDComponentModel>& ComponentModel,
+                                     const Target& target, const PathSite* path) {
+    if (!path) return PlainReference(target);
+    return EvaluatePath(Kernel, ComponentModel, *path).reference;
+}
+
+ComPtr<IDDCollection> CollectionRecipe(const ComPtr<IDDKernel>& Kernel,
+                                       const ComPtr<IDDComponentModel>& ComponentModel, IDDCollection*& Obj,
+                                       std::optional<Text> label, std::optional<Text> help,
+                                       std::span<const MemberDef> members) {
+    Need(Obj);
+    if (label) check(Obj->put_Label(BStr(*label).get()));
+    if (help) check(Obj->put_Help(BStr(*help).get()));
+    {
+        // Replaced on every call, so that a second request never doubles the members.
+        auto list = CreateInstance<IDDCollectionMemberList>(hosttypes::CLSID_DDCollectionMemberList);
+        check(Obj->putref_Members(list.get()));
+    }
+    for (const MemberDef& def : members) {
+        auto member = CreateInstance<IDDCollectionMember>(hosttypes::CLSID_DDCollectionMember);
+        check(member->put_Name(BStr(def.name).get()));
+        // A path that reported leaves the member without a reference; it is listed all the same.
+        if (ComPtr<IDDReference> reference = MemberReference(Kernel, ComponentModel, def.target, def.path))
+            check(member->putref_Reference(reference.get()));
+        check(member->put_Description(BStr(def.description).get()));
+        check(member->put_Help(BStr(def.help).get()));
+        ComPtr<IDDCollectionMemberList> list;
+        check(Obj->get_Members(list.put()));
+        check(Need(list)->Add(member.addressof()));
+    }
+    return ComPtr<IDDCollection>(Obj);
 }
 
 ComPtr<IDDArray> ArrayRecipe(const ComPtr<IDDKernel>& Kernel, const ComPtr<IDDComponentModel>& ComponentModel,
@@ -32,8 +67,8 @@ ComPtr<IDDArray> ArrayRecipe(const ComPtr<IDDKernel>& Kernel, const ComPtr<IDDCo
     for (const ElementDef& def : elements) {
         auto element = CreateInstance<IDDArrayElement>(hosttypes::CLSID_DDArrayElement);
         check(element->put_Index(def.index));
-        ComPtr<IDDReference> reference = PlainReference(def.target);
-        check(element->putref_Reference(reference.get()));
+        if (ComPtr<IDDReference> reference = MemberReference(Kernel, ComponentModel, def.target, def.path))
+            check(element->putref_Reference(reference.get()));
         check(element->put_Description(BStr(def.description).get()));
         check(element->put_Help(BStr(u"").get()));
         // Appended to the list the array holds now, not to the one created above.

@@ -109,7 +109,13 @@ void VarAttrs::Classes(std::initializer_list<std::int32_t> classes) {
 }
 
 void VarAttrs::Handling(std::initializer_list<std::int32_t> flags) {
-    ClearVariableHandling(kernel_, model_, obj_);
+    ClearHandling();
+    SetHandling(flags);
+}
+
+void VarAttrs::ClearHandling() { ClearVariableHandling(kernel_, model_, obj_); }
+
+void VarAttrs::SetHandling(std::initializer_list<std::int32_t> flags) {
     for (std::int32_t index : flags) check(obj_->put_Handling(&index, VARIANT_TRUE));
 }
 
@@ -213,6 +219,10 @@ BStr VarAttrs::BorrowedDescription(Text table, std::int32_t value) {
 void VarAttrs::Enumerated(std::int16_t size, std::int32_t maxEnumValue, std::span<const EnumEntryDef> entries) {
     KindAndSize(VarTypeKind_Enumerated, &size);
     check(Type()->put_MaxEnumValue(&maxEnumValue));
+    Entries(entries);
+}
+
+void VarAttrs::Entries(std::span<const EnumEntryDef> entries) {
     for (const EnumEntryDef& def : entries) {
         auto entry = CreateInstance<IDDEnumEntry>(CLSID_DDEnumEntry);
         check(entry->put_Value(def.value));
@@ -226,6 +236,10 @@ void VarAttrs::Enumerated(std::int16_t size, std::int32_t maxEnumValue, std::spa
 void VarAttrs::BitEnumerated(std::int16_t size, std::int32_t maxBitValue, std::span<const BitEntryDef> bits) {
     KindAndSize(VarTypeKind_BitEnumerated, &size);
     check(Type()->put_MaxBitValue(&maxBitValue));
+    Bits(bits);
+}
+
+void VarAttrs::Bits(std::span<const BitEntryDef> bits) {
     for (const BitEntryDef& def : bits) {
         auto entry = CreateInstance<IDDBitEntry>(CLSID_DDBitEntry);
         check(entry->put_Value(def.value));

@@ -117,6 +117,11 @@ struct BitEntryDef {
     std::span<const OutputClassDef> outputs;  // in the description's order
 };
 
+// A bit with an own text and no status class.
+constexpr BitEntryDef Bit(std::int32_t value, Text description, Text help = u"") {
+    return {value, description, help, {}, 0, {}};
+}
+
 // A reference target: an item name and its kind.
 struct Target {
     Text name;
@@ -149,6 +154,10 @@ public:
     void Classes(std::initializer_list<std::int32_t> classes);
     // ClearVariableHandling, then Handling(f) = True for each flag in the given order.
     void Handling(std::initializer_list<std::int32_t> flags);
+    // The two halves of Handling, for a procedure that reads live values
+    // between clearing and setting.
+    void ClearHandling();
+    void SetHandling(std::initializer_list<std::int32_t> flags);
 
     // Type blocks. Float and Integer put a new DDVarType first; every other
     // kind configures the type object the variable already holds.
@@ -156,7 +165,12 @@ public:
     void Integer(std::int16_t size, std::initializer_list<TypeAttr> own = {});
     void Unsigned(std::int16_t size, std::initializer_list<TypeAttr> own = {});
     void Enumerated(std::int16_t size, std::int32_t maxEnumValue, std::span<const EnumEntryDef> entries);
+    // Further entries of an enumerated type, put after its type block (for
+    // entries that depend on live values read in between).
+    void Entries(std::span<const EnumEntryDef> entries);
     void BitEnumerated(std::int16_t size, std::int32_t maxBitValue, std::span<const BitEntryDef> bits);
+    // Further bits of a bit-enumerated type, put after its type block.
+    void Bits(std::span<const BitEntryDef> bits);
     // The array resolved by name through the kernel, and the Index of each of
     // its elements as the valid indexes.
     void Index(std::int16_t size, Text arrayName);

@@ -7,6 +7,7 @@
 #include "hosttypes/ids.h"
 #include "internal.h"
 #include "refhost/items.h"
+#include "refhost/relations.h"
 #include "refhost/variables.h"
 
 namespace refhost {
@@ -43,7 +44,11 @@ const CreatableClass kClasses[] = {
     REFHOST_CLASS(DDBitEntry),         REFHOST_CLASS(DDStatusClass),
     REFHOST_CLASS(DDOutputClassList),  REFHOST_CLASS(DDOutputClass),
     REFHOST_CLASS(DDIndexList),        REFHOST_CLASS(DDArrayElement),
-    REFHOST_CLASS(DDArrayElementList),
+    REFHOST_CLASS(DDArrayElementList), REFHOST_CLASS(DDCollectionMemberList),
+    REFHOST_CLASS(DDCollectionMember),
+    REFHOST_CLASS(DDRelationItemList), REFHOST_CLASS(DDWriteAsOneItemList),
+    REFHOST_CLASS(DDWriteAsOneItem),   REFHOST_CLASS(DDEditDisplayItemList),
+    REFHOST_CLASS(DDEditDisplayItem),
 };
 #undef REFHOST_CLASS
 

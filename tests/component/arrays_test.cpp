@@ -122,14 +122,6 @@ TEST_F(Arrays, EachArrayListsItsCodesInAscendingOrderWithHelp) {
     }
 }
 
-TEST_F(Arrays, ArraysOfLaterStepsStayUnset) {
-    for (const char* name : {"dynamic_variables", "loop_warning_variables"}) {
-        ASSERT_EQ(host().Compute(name), S_OK);
-        EXPECT_FALSE(Array(name).Help().has_value()) << name;
-        EXPECT_TRUE(Array(name).ElementList()->Elements().empty()) << name;
-    }
-}
-
 TEST_F(Arrays, RecipeMakesExactlyItsCallsPerElement) {
     refhost::Trace::Clear();
     refhost::Trace::On();

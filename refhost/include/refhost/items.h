@@ -24,6 +24,8 @@ using hosttypes::IDDArray;
 using hosttypes::IDDArrayElement;
 using hosttypes::IDDArrayElementList;
 using hosttypes::IDDCollection;
+using hosttypes::IDDCollectionMember;
+using hosttypes::IDDCollectionMemberList;
 using hosttypes::IDDCommand;
 using hosttypes::IDDEditDisplay;
 using hosttypes::IDDItem;
@@ -172,11 +174,8 @@ protected:
     }
 REFHOST_PLAIN_ITEM(DDCommand, IDDCommand);
 REFHOST_PLAIN_ITEM(DDMenu, IDDMenu);
-REFHOST_PLAIN_ITEM(DDEditDisplay, IDDEditDisplay);
 REFHOST_PLAIN_ITEM(DDMethod, IDDMethod);
-REFHOST_PLAIN_ITEM(DDRefreshRelation, IDDRefreshRelation);
-REFHOST_PLAIN_ITEM(DDUnitRelation, IDDUnitRelation);
-REFHOST_PLAIN_ITEM(DDWriteAsOneRelation, IDDWriteAsOneRelation);
+// Relations and the edit display: refhost/relations.h.
 #undef REFHOST_PLAIN_ITEM
 
 // ------------------------------------------------------------ arrays
@@ -264,6 +263,61 @@ private:
 
 // ------------------------------------------------------------ collections
 
+class DDCollectionMember final : public HostClass<DDCollectionMember, HostObject, IDDCollectionMember> {
+public:
+    DDCollectionMember() noexcept : HostClass("DDCollectionMember") {}
+
+    HRESULT put_Name(BSTR value) override;
+    HRESULT put_Description(BSTR value) override;
+    HRESULT put_Help(BSTR value) override;
+    // A null reference is kept: the member then names nothing.
+    HRESULT putref_Reference(IDDReference* value) override;
+    // A name never put reads as a null string.
+    HRESULT get_Name(BSTR* result) override;
+    HRESULT get_Reference(IDDReference** result) override;
+
+    const std::optional<BStr>& Name() const noexcept { return name_; }
+    const std::optional<BStr>& Description() const noexcept { return description_; }
+    const std::optional<BStr>& Help() const noexcept { return help_; }
+    const ComPtr<IDDReference>& Reference() const noexcept { return reference_; }
+    // Sets name and reference without tracing (for the host and tests).
+    void Set(std::u16string_view name, ComPtr<IDDReference> reference) {
+        name_ = BStr(name);
+        reference_ = std::move(reference);
+    }
+    // {"Name", "Description", "Help", "Reference"}; texts only where put,
+    // the reference null where none was put.
+    nlohmann::ordered_json Dump() const;
+    std::string Describe() const override;
+
+private:
+    std::optional<BStr> name_;
+    std::optional<BStr> description_;
+    std::optional<BStr> help_;
+    ComPtr<IDDReference> reference_;
+};
+
+// The ordered members of a collection, in the order of Add.
+class DDCollectionMemberList final
+    : public HostClass<DDCollectionMemberList, HostObject, IDDCollectionMemberList> {
+public:
+    DDCollectionMemberList() noexcept : HostClass("DDCollectionMemberList") {}
+
+    // Appends; a null member is E_POINTER.
+    HRESULT Add(IDDCollectionMember** member) override;
+    HRESULT get_Count(std::int32_t* result) override;
+    HRESULT get_Item(std::int32_t index, IDDCollectionMember** result) override;
+
+    const std::vector<ComPtr<IDDCollectionMember>>& Entries() const noexcept { return members_; }
+    // Appends a new member of that name and reference (host side, not traced).
+    void Append(std::u16string_view name, ComPtr<IDDReference> reference);
+    nlohmann::ordered_json Dump() const;
+
+private:
+    std::vector<ComPtr<IDDCollectionMember>> members_;
+};
+
+// A member as the host looks it up: its name and what it refers to.
 struct CollectionMember {
     std::u16string name;
     ComPtr<IDDReference> reference;
@@ -271,17 +325,35 @@ struct CollectionMember {
 
 class DDCollection final : public ItemClass<DDCollection, IDDCollection> {
 public:
-    DDCollection() noexcept = default;
+    // Starts with an empty member list of its own.
+    DDCollection();
 
-    // The collection's members in order; the face that fills them comes later.
-    const std::vector<CollectionMember>& Members() const noexcept { return members_; }
-    void AddMember(std::u16string name, ComPtr<IDDReference> reference) {
-        members_.push_back({std::move(name), std::move(reference)});
-    }
-    void ResetAttributes() override { members_.clear(); }
+    HRESULT get_Members(IDDCollectionMemberList** result) override;
+    // The list put is the list got back; a null list is E_POINTER.
+    HRESULT putref_Members(IDDCollectionMemberList* value) override;
+    HRESULT put_Label(BSTR value) override;
+    HRESULT put_Help(BSTR value) override;
+
+    const std::optional<BStr>& Label() const noexcept { return label_; }
+    const std::optional<BStr>& Help() const noexcept { return help_; }
+    // The member list, when it is one of the host's own (else null).
+    DDCollectionMemberList* MemberList() const noexcept;
+    // The host's own members of the current list, in order (a member whose
+    // name was never put has the empty name); empty for a foreign list.
+    std::vector<CollectionMember> Members() const;
+    // Appends to the current list without tracing (for the host and tests).
+    void AddMember(std::u16string_view name, ComPtr<IDDReference> reference);
+    // No label, no help and a new empty member list.
+    void ResetAttributes() override;
+
+protected:
+    void DumpAttributes(nlohmann::ordered_json& out) const override;
 
 private:
-    std::vector<CollectionMember> members_;
+    std::optional<BStr> label_;
+    std::optional<BStr> help_;
+    ComPtr<IDDCollectionMemberList> members_;
+    bool membersPut_ = false;
 };
 
 }  // namespace refhost

@@ -6,5 +6,6 @@
 #include "refhost/items.h"
 #include "refhost/model.h"
 #include "refhost/references.h"
+#include "refhost/relations.h"
 #include "refhost/trace.h"
 #include "refhost/variables.h"

@@ -1,0 +1,89 @@
+// The flow unit of the low-flow cutoff and the frequency unit.
+#include "variables/measured_values.h"
+
+namespace ddk {
+
+namespace {
+
+// Grouped by kind of flow, not by code; the device's own codes (240, 241,
+// 242, 245, 246) and the special unit carry their own texts.
+constexpr EnumEntryDef FlowUnitEntries[] = {
+    Borrowed(22, u"units_code"),   // gal/s
+    Borrowed(16, u"units_code"),   // gal/min
+    Borrowed(136, u"units_code"),  // gal/h
+    Borrowed(235, u"units_code"),  // gal/d
+    Borrowed(26, u"units_code"),   // Cuft/s
+    Borrowed(15, u"units_code"),   // Cuft/min
+    Borrowed(130, u"units_code"),  // Cuft/h
+    Borrowed(27, u"units_code"),   // Cuft/d
+    Borrowed(132, u"units_code"),  // bbl/s
+    Borrowed(133, u"units_code"),  // bbl/min
+    Borrowed(134, u"units_code"),  // bbl/h
+    Borrowed(135, u"units_code"),  // bbl/d
+    Borrowed(137, u"units_code"),  // Impgal/s
+    Borrowed(18, u"units_code"),   // Impgal/min
+    Borrowed(30, u"units_code"),   // Impgal/h
+    Borrowed(31, u"units_code"),   // Impgal/d
+    Borrowed(24, u"units_code"),   // L/s
+    Borrowed(17, u"units_code"),   // L/min
+    Borrowed(138, u"units_code"),  // L/h
+    Entry(240, u"L/d", u"Liters per Day"),
+    Borrowed(28, u"units_code"),   // Cum/s
+    Borrowed(131, u"units_code"),  // Cum/min
+    Borrowed(19, u"units_code"),   // Cum/h
+    Borrowed(29, u"units_code"),   // Cum/d
+    Borrowed(80, u"units_code"),   // lb/s
+    Borrowed(81, u"units_code"),   // lb/min
+    Borrowed(82, u"units_code"),   // lb/h
+    Borrowed(83, u"units_code"),   // lb/d
+    Borrowed(84, u"units_code"),   // STon/min
+    Borrowed(85, u"units_code"),   // STon/h
+    Borrowed(86, u"units_code"),   // STon/d
+    Borrowed(123, u"units_code"),  // StdCuft/min
+    Entry(242, u"StdCuft/h", u"|en|Standard Cubic Feet per Hour"),
+    Borrowed(70, u"units_code"),   // g/s
+    Borrowed(71, u"units_code"),   // g/min
+    Borrowed(72, u"units_code"),   // g/h
+    Borrowed(73, u"units_code"),   // kg/s
+    Borrowed(74, u"units_code"),   // kg/min
+    Borrowed(75, u"units_code"),   // kg/h
+    Borrowed(76, u"units_code"),   // kg/d
+    Borrowed(77, u"units_code"),   // MetTon/min
+    Borrowed(78, u"units_code"),   // MetTon/h
+    Borrowed(79, u"units_code"),   // MetTon/d
+    Entry(245, u"NmlCum/min", u"Normal Cubic Meters per Minute"),
+    Borrowed(121, u"units_code"),  // NmlCum/h
+    Entry(246, u"NmlCum/d", u"Normal Cubic Meters per Day"),
+    Borrowed(20, u"units_code"),   // ft/s
+    Borrowed(21, u"units_code"),   // m/s
+    Entry(241, u"|en|MACMD", u"|en|Millions Actual Cubic Meters per Day"),
+    Entry(253, u"|en|Special", u"Special Units"),
+};
+
+constexpr EnumEntryDef FrequencyUnitEntries[] = {Borrowed(38, u"units_code")};  // Hz
+
+}  // namespace
+
+ComPtr<IDDVariable> VarAttrs_flowUnits(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponentModel> ComponentModel,
+                                       IDDVariable*& Obj) {
+    VarAttrs v(Kernel, ComponentModel, Obj);
+    v.Label(u"Flow Units");
+    v.Help(u"Units associated with the flow measurement.");
+    v.Classes({VariableClass_Device});
+    v.Handling({HandlingFlag_Read});
+    v.Enumerated(1, 253, FlowUnitEntries);
+    return v.Result();
+}
+
+ComPtr<IDDVariable> VarAttrs_frequencyUnits(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponentModel> ComponentModel,
+                                            IDDVariable*& Obj) {
+    VarAttrs v(Kernel, ComponentModel, Obj);
+    v.Label(u"Frequency Units");
+    v.Classes({VariableClass_Frequency});
+    v.Handling({HandlingFlag_Read, HandlingFlag_Write});
+    v.Help(u"Units associated with 'Shedding Rate' and 'Pulse Rate'.");
+    v.Enumerated(1, 38, FrequencyUnitEntries);
+    return v.Result();
+}
+
+}  // namespace ddk
