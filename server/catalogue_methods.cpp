@@ -1,24 +1,26 @@
 // The methods, in description order: attribute procedure and body per name.
 #include "server/catalogue.h"
 
+#include "methods/service_methods.h"
+
 namespace ddk {
 
 const MethodEntry MethodCatalogue[] = {
     // Service, test and abort methods
-    {u"return_to_normal", nullptr, nullptr},
-    {u"warning_message", nullptr, nullptr},
-    {u"return_to_normal1", nullptr, nullptr},
+    {u"return_to_normal", MethodAttrs_return_to_normal, MethodBody_return_to_normal},
+    {u"warning_message", MethodAttrs_warning_message, MethodBody_warning_message},
+    {u"return_to_normal1", MethodAttrs_return_to_normal1, MethodBody_return_to_normal1},
     // Temperature-compensation table method
     {u"configureTable_method_basic", nullptr, nullptr},
     // Flow simulation methods
     {u"exitFlowSimMethodJQW", nullptr, nullptr},
     {u"flowSimulationMethodJQW", nullptr, nullptr},
     // Service, test and abort methods
-    {u"selfTestMethod", nullptr, nullptr},
-    {u"method_canceled", nullptr, nullptr},
-    {u"exitTransmitterMode", nullptr, nullptr},
-    {u"return_to_auto", nullptr, nullptr},
-    {u"leave_fixed_current_mode", nullptr, nullptr},
+    {u"selfTestMethod", MethodAttrs_selfTestMethod, MethodBody_selfTestMethod},
+    {u"method_canceled", MethodAttrs_method_canceled, MethodBody_method_canceled},
+    {u"exitTransmitterMode", MethodAttrs_exitTransmitterMode, MethodBody_exitTransmitterMode},
+    {u"return_to_auto", MethodAttrs_return_to_auto, MethodBody_return_to_auto},
+    {u"leave_fixed_current_mode", MethodAttrs_leave_fixed_current_mode, MethodBody_leave_fixed_current_mode},
     // Process, installation and filter parameter methods
     {u"filterRestoreMethod", nullptr, nullptr},
     {u"set_pipe_id_method", nullptr, nullptr},
@@ -30,7 +32,7 @@ const MethodEntry MethodCatalogue[] = {
     {u"filterAdjustMethod", nullptr, nullptr},
     {u"triggerLevelMethod", nullptr, nullptr},
     // Service, test and abort methods
-    {u"scaled_dac_trim", nullptr, nullptr},
+    {u"scaled_dac_trim", MethodAttrs_scaled_dac_trim, MethodBody_scaled_dac_trim},
     // Analog output, range and trim methods
     {u"recallFactTrimMethod", nullptr, nullptr},
     // HART communication service methods
@@ -60,17 +62,17 @@ const MethodEntry MethodCatalogue[] = {
     // Guided basic-setup method
     {u"basic_setup_method_basic", nullptr, nullptr},
     // Service, test and abort methods
-    {u"method_refresh_alert_hh", nullptr, nullptr},
-    {u"method_no_active_alerts_hh", nullptr, nullptr},
-    {u"METHOD_show_dd_rev", nullptr, nullptr},
-    {u"method_refresh", nullptr, nullptr},
-    {u"pulseOutTestMethod", nullptr, nullptr},
+    {u"method_refresh_alert_hh", MethodAttrs_method_refresh_alert_hh, MethodBody_method_refresh_alert_hh},
+    {u"method_no_active_alerts_hh", MethodAttrs_method_no_active_alerts_hh, MethodBody_method_no_active_alerts_hh},
+    {u"METHOD_show_dd_rev", MethodAttrs_METHOD_show_dd_rev, MethodBody_METHOD_show_dd_rev},
+    {u"method_refresh", MethodAttrs_method_refresh, MethodBody_method_refresh},
+    {u"pulseOutTestMethod", MethodAttrs_pulseOutTestMethod, MethodBody_pulseOutTestMethod},
     // Mode, fluid and burst-mapping configuration methods
     {u"setTransmitterMode_method", nullptr, nullptr},
     {u"SetProcessFluid", nullptr, nullptr},
     // Service, test and abort methods
-    {u"leavePulseOutTestMethod", nullptr, nullptr},
-    {u"loop_test", nullptr, nullptr},
+    {u"leavePulseOutTestMethod", MethodAttrs_leavePulseOutTestMethod, MethodBody_leavePulseOutTestMethod},
+    {u"loop_test", MethodAttrs_loop_test, MethodBody_loop_test},
     // Mode, fluid and burst-mapping configuration methods
     {u"burst_variables_mapping", nullptr, nullptr},
 };

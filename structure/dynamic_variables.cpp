@@ -52,7 +52,8 @@ ComPtr<IDDCollection> CollectionAttrs_primary_variable(ComPtr<IDDKernel> Kernel,
 }
 
 ComPtr<IDDCollection> CollectionAttrs_secondary_variable(ComPtr<IDDKernel> Kernel,
-                                                         ComPtr<IDDComponentModel> ComponentModel, IDDCollection*& Obj) {
+                                                         ComPtr<IDDComponentModel> ComponentModel,
+                                                         IDDCollection*& Obj) {
     return CollectionRecipe(Kernel, ComponentModel, Obj, std::nullopt, std::nullopt, SecondaryVariableMembers);
 }
 

@@ -3,12 +3,15 @@
 //
 //   ddhost [--module PATH | --registered] info [--json]
 //   ddhost [--module PATH | --registered] dump [--json] [--set NAME=VALUE]...
+//   ddhost [--module PATH | --registered] run METHOD [--script FILE] [--json]
 //   ddhost [--module PATH] register | unregister
 #include <charconv>
 #include <climits>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -60,7 +63,39 @@ struct Options {
     bool registered = false;
     bool json = false;
     std::vector<std::string> sets;
+    std::string method;
+    std::string script;
 };
+
+constexpr char kScriptHelp[] = R"(Script (JSON; every key may be left out):
+  {"values":   {VARIABLE: value, ...},
+   "answers":  [answer, ...],
+   "sends":    {COMMAND: reply or [reply, ...], ...},
+   "abort_at": N or null}
+values    live values when the run starts; a variable not listed holds 0
+          (the host's value). A value is a number, a string, true/false or
+          null; "NaN", "Infinity" and "-Infinity" stand for those numbers.
+answers   consumed in order by the prompts that need one: SelectFromList
+          takes a 0-based index; EditDeviceVariable takes {"value": v} and
+          stores v in the variable; EditLocalVariable takes {"value": v} and
+          writes it to the local. Acknowledge, ShowMessage and Delay take
+          none. A prompt without its answer ends the run (0x8004DE01, or
+          0x8004DE02 for an answer of the wrong kind).
+sends     the device's replies by command number:
+          {"response_code": c, "values": {VARIABLE: v, ...}}; a list gives
+          the replies in order, the last one repeating. A command not
+          listed answers 0 and changes nothing. The response code goes to
+          element 0 of the status buffer, the values to the host's
+          variables. ReadAdditionalStatus is answered by command 48: its
+          data bytes are then device_specific_status_0 .. _5.
+abort_at  an abort is pending from the AbortRequested call numbered N
+          (counting every AbortRequested of the run from 1), and from any
+          ProcessAbort or Abort on, for the rest of the run.
+A run that makes more than 20000 calls on its contexts ends (0x8004DE03).
+Transcript: every call on the method context, [member, arguments...];
+["RUN_ABORT_METHOD", name] / ["END_ABORT_METHOD", name] around an abort
+method, ["RETURN"] when the method returned normally. --json prints
+{"method", "result", "calls"}.)";
 
 HRESULT Load(Host& host, const Options& o) {
     return o.registered ? host.LoadRegistered() : host.LoadModule(o.module);
@@ -102,6 +137,48 @@ int RunDump(const Options& o) {
     return status;
 }
 
+int RunMethod(const Options& o) {
+    std::string text;
+    if (o.script.empty()) {
+        text = "{}";
+    } else if (o.script == "-") {
+        text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    } else {
+        std::ifstream in(o.script, std::ios::binary);
+        if (!in) {
+            std::cerr << "ddhost: cannot read the script " << o.script << "\n";
+            return 2;
+        }
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const auto json = nlohmann::json::parse(text, nullptr, false);
+    if (json.is_discarded()) {
+        std::cerr << "ddhost: the script is no JSON\n";
+        return 2;
+    }
+    std::string error;
+    const auto script = refhost::MethodScript::Parse(json, error);
+    if (!script) {
+        std::cerr << "ddhost: bad script: " << error << "\n";
+        return 2;
+    }
+    Host host;
+    if (HRESULT hr = Load(host, o); FAILED(hr)) return Fail(LoadWhat(o), hr);
+    if (HRESULT hr = host.InitAll(); FAILED(hr)) return Fail("registering the items", hr);
+    if (!host.FindItem(o.method, hosttypes::ItemKind_Method)) {
+        std::cerr << "ddhost: there is no method named \"" << o.method << "\"\n";
+        return 1;
+    }
+    const auto run = host.RunMethod(o.method, *script);
+    if (o.json)
+        std::cout << run.ToJson().dump(2) << "\n";
+    else
+        std::cout << run.ToText();
+    if (FAILED(run.result))
+        return Fail("running " + o.method + (run.note.empty() ? std::string() : " (" + run.note + ")"), run.result);
+    return 0;
+}
+
 int RunRegistration(const Options& o, bool registering) {
     if (o.registered) {
         std::cerr << "ddhost: " << (registering ? "register" : "unregister") << " needs a module file, not --registered\n";
@@ -131,6 +208,11 @@ int main(int argc, char** argv) {
     auto* dump = app.add_subcommand("dump", "register and compute every item, then show them");
     dump->add_flag("--json", o.json, "JSON for programs");
     dump->add_option("--set", o.sets, "live value of a variable before computing, NAME=VALUE");
+    auto* run = app.add_subcommand("run", "run one method's body from a script and print the transcript");
+    run->add_option("METHOD", o.method, "the method's name")->required();
+    run->add_option("--script", o.script, "the script file (JSON; - reads it from the input; default: {})");
+    run->add_flag("--json", o.json, "JSON for programs");
+    run->footer(kScriptHelp);
     auto* reg = app.add_subcommand("register", "call the module's self-registration");
     auto* unreg = app.add_subcommand("unregister", "call the module's self-unregistration");
 
@@ -140,6 +222,7 @@ int main(int argc, char** argv) {
     const HRESULT hr = comrt::Guarded([&] {
         if (info->parsed()) status = RunInfo(o);
         if (dump->parsed()) status = RunDump(o);
+        if (run->parsed()) status = RunMethod(o);
         if (reg->parsed()) status = RunRegistration(o, true);
         if (unreg->parsed()) status = RunRegistration(o, false);
     });

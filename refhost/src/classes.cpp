@@ -6,7 +6,10 @@
 #include "comrt/classtable.h"
 #include "hosttypes/ids.h"
 #include "internal.h"
+#include "refhost/commands.h"
 #include "refhost/items.h"
+#include "refhost/menus.h"
+#include "refhost/methods.h"
 #include "refhost/relations.h"
 #include "refhost/variables.h"
 
@@ -48,7 +51,11 @@ const CreatableClass kClasses[] = {
     REFHOST_CLASS(DDCollectionMember),
     REFHOST_CLASS(DDRelationItemList), REFHOST_CLASS(DDWriteAsOneItemList),
     REFHOST_CLASS(DDWriteAsOneItem),   REFHOST_CLASS(DDEditDisplayItemList),
-    REFHOST_CLASS(DDEditDisplayItem),
+    REFHOST_CLASS(DDEditDisplayItem),  REFHOST_CLASS(DDCharArray),
+    REFHOST_CLASS(DDTransaction),      REFHOST_CLASS(DDDataItemList),
+    REFHOST_CLASS(DDDataItem),         REFHOST_CLASS(DDResponseCodeList),
+    REFHOST_CLASS(DDResponseCode),
+    REFHOST_CLASS(DDMenuItemList),     REFHOST_CLASS(DDMenuItem),
 };
 #undef REFHOST_CLASS
 

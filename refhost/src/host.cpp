@@ -210,6 +210,32 @@ HRESULT Host::SetValue(std::string_view name, const Variant& value) {
     return comrt::Guarded([&] { variable->SetValue(value); });
 }
 
+MethodRunResult Host::RunMethod(std::string_view method, const MethodScript& script, bool inAbort) {
+    MethodRunResult run;
+    run.method = std::string(method);
+    MethodRuns& runs = s_->model->Methods();
+    runs.ForgetLast();
+    runs.SetScript(script);
+    run.result = comrt::Guarded([&] {
+        ItemBase* item = FindItem(method, hosttypes::ItemKind_Method);
+        if (!item) comrt::Throw(TYPE_E_ELEMENTNOTFOUND);
+        ComPtr<IDDDataModel> dataModel = s_->kernel->DataModel();
+        if (!dataModel) comrt::Throw(E_UNEXPECTED);
+        ComPtr<IDDKernel> kernel(s_->kernel);
+        ComPtr<IDDComponentModel> model(s_->model);
+        BStr name(comrt::ToUtf16(method));
+        ComPtr<IDDItem> obj = item->ItemFace();
+        VARIANT_BOOL abortFlag = inAbort ? VARIANT_TRUE : VARIANT_FALSE;
+        comrt::check(
+            dataModel->ExecuteMethodBody(kernel.get(), model.get(), name.addressof(), obj.addressof(), &abortFlag));
+    });
+    run.calls = runs.Transcript();
+    run.note = runs.ScriptNote();
+    if (SUCCEEDED(run.result)) run.calls.push_back({nlohmann::ordered_json::array({"RETURN"}), nullptr, {}});
+    runs.SetScript({});
+    return run;
+}
+
 ComPtr<IDDComponentModel> Host::ComponentModel() const { return ComPtr<IDDComponentModel>(s_->model); }
 ComPtr<IDDItemTable> Host::Items() const { return ComPtr<IDDItemTable>(&s_->model->ItemTable()); }
 ComPtr<IDDErrorLog> Host::ErrorLog() const { return ComPtr<IDDErrorLog>(&s_->model->ErrorLog()); }

@@ -73,12 +73,19 @@ HRESULT DDErrorLog::get_Item(std::int32_t index, BSTR* result) {
 // ------------------------------------------------------------ DDComponentModel
 
 DDComponentModel::DDComponentModel()
-    : HostClass("DDComponentModel"), items_(DDItemTable::CreateObject()), errorLog_(DDErrorLog::CreateObject()) {}
+    : HostClass("DDComponentModel"),
+      items_(DDItemTable::CreateObject()),
+      errorLog_(DDErrorLog::CreateObject()),
+      methods_(std::make_unique<MethodRuns>(items_)) {}
 
 HRESULT DDComponentModel::GetMethodContext(IDDItem** item, BSTR* name, IDispatch** result) {
     return Get(
-        "IDDComponentModel.GetMethodContext", result, []() -> IDispatch* { comrt::Throw(E_NOTIMPL); }, item,
-        name);
+        "IDDComponentModel.GetMethodContext", result,
+        [&] {
+            Deref(item);
+            return methods_->NewContext(comrt::View(Deref(name))).detach();
+        },
+        item, name);
 }
 
 HRESULT DDComponentModel::get_Items(IDDItemTable** result) {

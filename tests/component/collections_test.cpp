@@ -4,6 +4,7 @@
 // of every host call.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,14 +49,13 @@ struct CollectionCase {
 
 // The members of a device-variable collection in their usual order.
 std::vector<Entry> DeviceMembers(const std::u16string& units, const std::u16string& value, bool sensorUnits,
-                                 const std::u16string& upper, const std::u16string& lower,
-                                 const std::u16string& span, const std::u16string& serial,
-                                 const std::u16string& damping) {
+                                 const std::u16string& upper, const std::u16string& lower, const std::u16string& span,
+                                 const std::u16string& serial, const std::u16string& damping) {
     std::vector<Entry> m{Var(u"DIGITAL_UNITS", units), Var(u"DIGITAL_VALUE", value)};
     if (sensorUnits) m.push_back(Var(u"SENSOR_UNITS", units));
-    for (const Entry& e : {Var(u"UPPER_SENSOR_LIMIT", upper), Var(u"LOWER_SENSOR_LIMIT", lower),
-                           Var(u"MINIMUM_SPAN", span), Var(u"SENSOR_SERIAL_NUMBER", serial),
-                           Var(u"DAMPING_VALUE", damping)})
+    for (const Entry& e :
+         {Var(u"UPPER_SENSOR_LIMIT", upper), Var(u"LOWER_SENSOR_LIMIT", lower), Var(u"MINIMUM_SPAN", span),
+          Var(u"SENSOR_SERIAL_NUMBER", serial), Var(u"DAMPING_VALUE", damping)})
         m.push_back(e);
     return m;
 }
@@ -112,8 +112,7 @@ const std::vector<CollectionCase>& Collections() {
                        u"flowVelLowerSensorLimit", u"minimumSpanVel", u"pvSensorSerialNumber", u"flowDampingValue")},
         {"massFlowRate", Flow, FlowHelp,
          DeviceMembers(u"massFlowUnits", u"massFlowValue", true, u"flowMassUpperSensorLimit",
-                       u"flowMassLowerSensorLimit", u"minimumSpanMass", u"pvSensorSerialNumber",
-                       u"flowDampingValue")},
+                       u"flowMassLowerSensorLimit", u"minimumSpanMass", u"pvSensorSerialNumber", u"flowDampingValue")},
         {"measProcessTemp", u"Temperature", u"Temperature Sensor- Hardware that measures process temperature.",
          DeviceMembers(u"processTempUnits", u"procTempValue", true, u"procTempUpperSensorLimit",
                        u"procTempLowerSensorLimit", u"minimumSpanMeas", u"pvSensorSerialNumber",
@@ -124,13 +123,11 @@ const std::vector<CollectionCase>& Collections() {
          OwnLimits(u"coldJunctionTemp", u"CJTempUnits", u"CJTempValue")},
         {"electronics_temperature", std::nullopt, std::nullopt,
          OwnLimits(u"electronics_temperature", u"otherTempUnits", u"electronicTempValue")},
-        {"signal_str", std::nullopt, std::nullopt,
-         OwnLimits(u"signal_strength", u"dummy_variable", u"signalStrength")},
+        {"signal_str", std::nullopt, std::nullopt, OwnLimits(u"signal_strength", u"dummy_variable", u"signalStrength")},
         {"correctedVolumeFlow", std::nullopt, std::nullopt,
          DeviceMembers(u"correctedVolumeUnit", u"correctedVolumeFlow_value", false,
                        u"correctedVolumeFlowUpperSensorLimit", u"correctedVolumeFlowLowerSensorLimit",
-                       u"correctedVolumeFlowminimumSpan", u"pvSensorSerialNumber",
-                       u"correctedVolumeFlowDampingValue")},
+                       u"correctedVolumeFlowminimumSpan", u"pvSensorSerialNumber", u"correctedVolumeFlowDampingValue")},
         {"scratchData",
          u"Scratch Data",
          std::nullopt,
@@ -174,7 +171,8 @@ protected:
         const auto* list = Collection(name).MemberList();
         EXPECT_NE(list, nullptr);
         if (list)
-            for (const auto& face : list->Entries()) out.push_back(refhost::HostCast<refhost::DDCollectionMember>(face));
+            for (const auto& face : list->Entries())
+                out.push_back(refhost::HostCast<refhost::DDCollectionMember>(face));
         return out;
     }
     std::vector<Entry> Members(const char* name) {
@@ -199,9 +197,7 @@ protected:
         seen_ = texts.size();
         return out;
     }
-    void SetValue(const char* name, std::int16_t value) {
-        ASSERT_EQ(host().SetValue(name, Variant::I2(value)), S_OK);
-    }
+    void SetValue(const char* name, std::int16_t value) { ASSERT_EQ(host().SetValue(name, Variant::I2(value)), S_OK); }
 
     std::size_t seen_ = 0;
 };
@@ -232,7 +228,8 @@ TEST_F(Structure, MemberTextsFollowTheirRoles) {
         ASSERT_EQ(host().Compute(name), S_OK);
     auto text = [&](const char* collection, std::u16string_view member) -> std::pair<std::u16string, std::u16string> {
         for (const auto* m : MemberObjects(collection))
-            if (m->Name()->view() == member) return {std::u16string(m->Description()->view()), std::u16string(m->Help()->view())};
+            if (m->Name()->view() == member)
+                return {std::u16string(m->Description()->view()), std::u16string(m->Help()->view())};
         ADD_FAILURE() << collection << " has no member " << comrt::ToUtf8(member);
         return {};
     };
@@ -248,7 +245,8 @@ TEST_F(Structure, MemberTextsFollowTheirRoles) {
         std::u16string description, help;
     };
     const Case cases[] = {
-        {"volFlowRate", u"DIGITAL_UNITS", u"Unit|fr|Unité phys|de|Phys.Einheit|kt|tanni", text("volFlowRate", u"DIGITAL_UNITS").second},
+        {"volFlowRate", u"DIGITAL_UNITS", u"Unit|fr|Unité phys|de|Phys.Einheit|kt|tanni",
+         text("volFlowRate", u"DIGITAL_UNITS").second},
         {"volFlowRate", u"DIGITAL_VALUE", u"Volume Flow", valueHelp},
         {"volFlowRate", u"SENSOR_UNITS", u"Snsr unit|fr|Unité capt|de|Sensoreinheit|kt|sennsa-rimiltuto",
          text("volFlowRate", u"SENSOR_UNITS").second},
@@ -276,8 +274,10 @@ TEST_F(Structure, MemberTextsFollowTheirRoles) {
         {"analog_io", u"ANALOG_VALUE", u"Loop current", text("analog_io", u"ANALOG_VALUE").second},
         {"analog_io", u"ANALOG_CHANNEL_FLAGS", u"Channel flags",
          u"Analog Channel Flags- Defines the characteristics of the Analog Channel."},
-        {"scaling", u"PERCENT_RANGE", u"% rnge|fr|% éch|de|% Meßspanne|kt|% rennzi", text("scaling", u"PERCENT_RANGE").second},
-        {"scaling", u"UPPER_RANGE_VALUE", u"URV|fr|VHE|de|Meßende|kt|.b.URV.e.", text("scaling", u"UPPER_RANGE_VALUE").second},
+        {"scaling", u"PERCENT_RANGE", u"% rnge|fr|% éch|de|% Meßspanne|kt|% rennzi",
+         text("scaling", u"PERCENT_RANGE").second},
+        {"scaling", u"UPPER_RANGE_VALUE", u"URV|fr|VHE|de|Meßende|kt|.b.URV.e.",
+         text("scaling", u"UPPER_RANGE_VALUE").second},
         {"scaling", u"TRANSFER_FUNCTION", u"Xfer fnctn|fr|Fonct tr|de|Uebertr.funkt.|kt|dennsou taipu",
          text("scaling", u"TRANSFER_FUNCTION").second},
     };
@@ -288,8 +288,9 @@ TEST_F(Structure, MemberTextsFollowTheirRoles) {
         EXPECT_EQ(help, c.help);
     }
     // Member texts shared by all device-variable collections.
-    EXPECT_TRUE(text("volFlowRate", u"DIGITAL_UNITS").second.starts_with(
-        u"Field Device Variable Unit- Engineering unit to be displayed with the Digital Value representation,"));
+    EXPECT_TRUE(text("volFlowRate", u"DIGITAL_UNITS")
+                    .second.starts_with(u"Field Device Variable Unit- Engineering unit to be displayed with the "
+                                        u"Digital Value representation,"));
     EXPECT_EQ(text("measProcessDens", u"DIGITAL_UNITS"), text("volFlowRate", u"DIGITAL_UNITS"));
     EXPECT_TRUE(text("analog_io", u"ALARM_CODE").second.find(u"peut être indéterminée.|de|") != std::u16string::npos);
     EXPECT_EQ(text("analog_io", u"ALARM_CODE").first, u"Alrm typ|fr|Type alarme|de|Alarmart|kt|ara-mutaipu");
@@ -317,7 +318,7 @@ TEST_F(Structure, CollectionRecipeMakesExactlyItsCallsPerMember) {
         "IDDKernel.ResolveVariable(<DDReference secondary_variable_code 0>)",
         "IDDVariable.Value get",
         "IDDItem.AsArray get",
-        "IDDKernel.ResolveElement(<DDArray deviceVariables>, I2 0)",
+        "IDDKernel.ResolveElement(<DDArray deviceVariables>, EMPTY)",  // the value as read: never set
         "IDDItem.Reference get",
         "IDDCollectionMember.Reference putref(<DDReference volFlowRate 9>)",
         "IDDCollectionMember.Description put(\"\")",
@@ -363,20 +364,37 @@ TEST_F(Structure, DynamicVariablesFollowTheirCodes) {
         std::vector<std::u16string> reports;
     };
     const Step steps[] = {
-        {"primary_variable_code", 4, "primary_variable",
-         {Coll(u"DEVICE_VARIABLE", u"velFlowRate"), Coll(u"RANGING", u"scaling"), Coll(u"DAQ", u"analog_io")}, {}},
-        {"primary_variable_code", 0, "primary_variable",
-         {Coll(u"DEVICE_VARIABLE", u"volFlowRate"), Coll(u"RANGING", u"scaling"), Coll(u"DAQ", u"analog_io")}, {}},
-        {"primary_variable_code", 7, "primary_variable",
+        {"primary_variable_code",
+         4,
+         "primary_variable",
+         {Coll(u"DEVICE_VARIABLE", u"velFlowRate"), Coll(u"RANGING", u"scaling"), Coll(u"DAQ", u"analog_io")},
+         {}},
+        {"primary_variable_code",
+         0,
+         "primary_variable",
+         {Coll(u"DEVICE_VARIABLE", u"volFlowRate"), Coll(u"RANGING", u"scaling"), Coll(u"DAQ", u"analog_io")},
+         {}},
+        {"primary_variable_code",
+         7,
+         "primary_variable",
          {None(u"DEVICE_VARIABLE"), Coll(u"RANGING", u"scaling"), Coll(u"DAQ", u"analog_io")},
          Times(1, DeviceVariableText)},
-        {"secondary_variable_code", 250, "secondary_variable", {None(u"DEVICE_VARIABLE")},
+        {"secondary_variable_code",
+         250,
+         "secondary_variable",
+         {None(u"DEVICE_VARIABLE")},
          Times(1, u"5F2B0301main.ddl: 406, 57: reference evaluates to Nothing")},
         {"tertiary_variable_code", 9, "tertiary_variable", {Coll(u"DEVICE_VARIABLE", u"coldJunctionTemp")}, {}},
-        {"tertiary_variable_code", 7, "tertiary_variable", {None(u"DEVICE_VARIABLE")},
+        {"tertiary_variable_code",
+         7,
+         "tertiary_variable",
+         {None(u"DEVICE_VARIABLE")},
          Times(1, u"5F2B0301main.ddl: 413, 57: reference evaluates to Nothing")},
         {"quaternary_variable_code", 11, "quaternary_variable", {Coll(u"DEVICE_VARIABLE", u"signal_str")}, {}},
-        {"quaternary_variable_code", -1, "quaternary_variable", {None(u"DEVICE_VARIABLE")},
+        {"quaternary_variable_code",
+         -1,
+         "quaternary_variable",
+         {None(u"DEVICE_VARIABLE")},
          Times(1, u"5F2B0301main.ddl: 420, 57: reference evaluates to Nothing")},
     };
     for (const Step& s : steps) {
@@ -394,8 +412,9 @@ TEST_F(Structure, DynamicVariablesFollowTheirCodes) {
     for (const char* name : {"primary_variable", "secondary_variable", "tertiary_variable", "quaternary_variable"})
         ASSERT_EQ(host().Compute(name), S_OK);
     EXPECT_EQ(Members("secondary_variable"), std::vector<Entry>{Coll(u"DEVICE_VARIABLE", u"massFlowRate")});
-    EXPECT_EQ(NewReports(), (std::vector<std::u16string>{DeviceVariableText, u"5F2B0301main.ddl: 413, 57: reference evaluates to Nothing",
-                             u"5F2B0301main.ddl: 420, 57: reference evaluates to Nothing"}));
+    EXPECT_EQ(NewReports(), (std::vector<std::u16string>{
+                                DeviceVariableText, u"5F2B0301main.ddl: 413, 57: reference evaluates to Nothing",
+                                u"5F2B0301main.ddl: 420, 57: reference evaluates to Nothing"}));
 }
 
 TEST_F(Structure, DynamicVariableArrayListsTheFourSlots) {
@@ -426,10 +445,9 @@ void ReplaceMembers(refhost::Host& host, const char* collection, std::u16string_
 }
 
 TEST_F(Structure, RangeUnitsFollowThePrimaryVariable) {
-    const std::vector<Entry> rest{Var(u"PERCENT_RANGE", u"percentRange"),
-                                  Var(u"TRANSFER_FUNCTION", u"transfer_function"),
-                                  Var(u"UPPER_RANGE_VALUE", u"upperRange_value"),
-                                  Var(u"LOWER_RANGE_VALUE", u"lowerRange_value")};
+    const std::vector<Entry> rest{
+        Var(u"PERCENT_RANGE", u"percentRange"), Var(u"TRANSFER_FUNCTION", u"transfer_function"),
+        Var(u"UPPER_RANGE_VALUE", u"upperRange_value"), Var(u"LOWER_RANGE_VALUE", u"lowerRange_value")};
     auto with = [&](Entry first) {
         std::vector<Entry> all{std::move(first)};
         all.insert(all.end(), rest.begin(), rest.end());
@@ -443,7 +461,7 @@ TEST_F(Structure, RangeUnitsFollowThePrimaryVariable) {
     const Case cases[] = {
         {5, Var(u"RANGE_UNITS", u"massFlowUnits"), 0},
         {12, Var(u"RANGE_UNITS", u"correctedVolumeUnit"), 0},
-        {7, None(u"RANGE_UNITS"), 2},  // no element: reported after both look-ups
+        {7, None(u"RANGE_UNITS"), 2},                    // no element: reported after both look-ups
         {1, Var(u"RANGE_UNITS", u"frequencyUnits"), 0},  // any code of deviceVariables, not only the PV's
     };
     for (const Case& c : cases) {
@@ -469,17 +487,28 @@ TEST_F(Structure, RangeUnitsFollowThePrimaryVariable) {
 }
 
 TEST_F(Structure, LoopWarningArrayFollowsThePrimaryVariablesDamping) {
-    const char16_t* plain[] = {u"flangeType",         u"pipeId",
-                               u"fixedProcTemp",      u"processFluid",
-                               u"referenceKfactor",   u"digitalFilterControlCode",
-                               u"fixedProcessDensity", u"baseTemp",
-                               u"basePress",          u"processPress",
-                               u"baseCompr",          u"densityRatio",
-                               u"weld_or_cast",       u"installationEffect",
-                               u"primary_variable_code", u"velocityMeasBase",
-                               u"transmitter_mode",   u"lowFlowCutSetting",
-                               u"lpCornerSetting",    u"filterTriggerLevel",
-                               u"alarmLevelSelect",   u"polling_address"};
+    const char16_t* plain[] = {u"flangeType",
+                               u"pipeId",
+                               u"fixedProcTemp",
+                               u"processFluid",
+                               u"referenceKfactor",
+                               u"digitalFilterControlCode",
+                               u"fixedProcessDensity",
+                               u"baseTemp",
+                               u"basePress",
+                               u"processPress",
+                               u"baseCompr",
+                               u"densityRatio",
+                               u"weld_or_cast",
+                               u"installationEffect",
+                               u"primary_variable_code",
+                               u"velocityMeasBase",
+                               u"transmitter_mode",
+                               u"lowFlowCutSetting",
+                               u"lpCornerSetting",
+                               u"filterTriggerLevel",
+                               u"alarmLevelSelect",
+                               u"polling_address"};
     auto expected = [&](Entry damping) {
         std::vector<Entry> all{Var(u"0", u"upperRange_value"), Var(u"1", u"lowerRange_value"), std::move(damping)};
         int index = 3;
@@ -579,7 +608,8 @@ TEST_F(Structure, DumpShowsTheMembersAndTheReportsOfTheCurrentCodes) {
 }
 
 // Every host call of every procedure, with the codes at 0 and, for the
-// procedures with a path, at 7 so that the reports' calls fail too.
+// procedures with a path, at 7 so that the reports' calls fail too. All items
+// are computed beforehand, so that resolution computes nothing else on the way.
 TEST(StructureFaultSweep, EveryHostCallOfEveryCollectionAndArrayProcedure) {
     std::vector<std::pair<std::string, std::int16_t>> runs;
     for (const CollectionCase& c : Collections()) runs.emplace_back(c.name, 0);
@@ -592,25 +622,26 @@ TEST(StructureFaultSweep, EveryHostCallOfEveryCollectionAndArrayProcedure) {
         target.title = name + " with codes at " + std::to_string(code);
         target.prepare = [code](refhost::Host& host) {
             ASSERT_EQ(host.InitAll(), S_OK);
-            for (const char* variable :
-                 {"primary_variable_code", "secondary_variable_code", "tertiary_variable_code",
-                  "quaternary_variable_code"})
+            for (const char* variable : {"primary_variable_code", "secondary_variable_code", "tertiary_variable_code",
+                                         "quaternary_variable_code"})
                 ASSERT_EQ(host.SetValue(variable, Variant::I2(code)), S_OK);
+            EXPECT_EQ(host.ComputeAll(), S_OK);
         };
         target.run = [name](refhost::Host& host) { return host.Compute(name); };
         target.check = [name](refhost::Host& host, std::size_t) {
             // The new list keeps what was appended before the failure.
             std::size_t added = 0;
             for (const auto& call : refhost::Trace::Entries())
-                if (!call.failed && (call.member == "IDDCollectionMemberList.Add" ||
-                                     call.member == "IDDArrayElementList.Add"))
+                if (!call.failed &&
+                    (call.member == "IDDCollectionMemberList.Add" || call.member == "IDDArrayElementList.Add"))
                     ++added;
             if (auto* c = host.Find<refhost::DDCollection>(name))
                 EXPECT_EQ(c->MemberList()->Entries().size(), added);
             else
                 EXPECT_EQ(host.Find<refhost::DDArray>(name)->ElementList()->Elements().size(), added);
         };
-        Sweep(target);
+        // Long runs repeat the member recipe: their middle calls are sampled.
+        Sweep(target, SweepPlan{.all_up_to = 30, .head = 20, .tail = 15, .stride = 3});
     }
 }
 

@@ -141,9 +141,10 @@ TEST_F(DataModel, ComputeVarTypeIsComputeVarAttrs) {
 
 TEST_F(DataModel, ExecuteMethodBodyWithAnyNameSucceeds) {
     const auto method = host().FindItem("loop_test")->ItemFace();
+    // method_refresh asks nothing, so it runs without a script.
     for (std::optional<std::u16string_view> name :
-         {std::optional<std::u16string_view>(u"loop_test"), std::optional<std::u16string_view>(u"return_to_normal"),
-          std::optional<std::u16string_view>(u"Loop_test"), std::optional<std::u16string_view>(u"device_id"),
+         {std::optional<std::u16string_view>(u"method_refresh"), std::optional<std::u16string_view>(u"Loop_test"),
+          std::optional<std::u16string_view>(u"device_id"),
           std::optional<std::u16string_view>(u""), std::optional<std::u16string_view>()}) {
         BStr text = name ? BStr(*name) : BStr();
         IDDItem* obj = method.get();

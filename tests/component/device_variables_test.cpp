@@ -185,182 +185,61 @@ const std::vector<Row>& Variables() {
     static const std::vector<Row> rows = [] {
         std::vector<Row> r;
         // The analog output block.
-        r.push_back({"loopCurrent",
-                     "LECHUT",
-                     u"Loop current",
-                     LoopCurrentHelp,
-                     {AnalogOutput, Dynamic},
-                     {Read, Write},
-                     u"mA|kt|.b.mA.e.",
-                     Kind::Float,
-                     ".3f",
-                     "8.3f"});
-        r.push_back({"loop_alarm_code",
-                     "LECHT",
-                     u"AO Alrm typ|fr|Type al SA|de|An.ausg.Alarmtyp|kt|.b.AO .e.ara-mutaipu",
-                     AlarmTypeHelp,
-                     {AnalogOutput},
-                     {Read},
-                     {},
-                     Kind::Enumerated,
-                     "",
-                     "",
-                     251,
-                     AlarmSelections});
-        r.push_back({"loop_flags",
-                     "LECHT",
-                     u"Channel flags",
-                     u"Analog Channel Flags- Defines the characteristics of the Analog Channel.",
-                     {AnalogOutput},
-                     {Read},
-                     {},
-                     Kind::BitEnumerated,
-                     "",
-                     "",
-                     1,
-                     ChannelFlags});
-        r.push_back({"percentRange",
-                     "LECHUT",
-                     u"PV % rnge|fr|% échelle VP|de|PV % Meßspanne|kt|.b.PV %.e.rennzi",
-                     PercentRangeHelp,
-                     {Input, Dynamic},
-                     {Read},
-                     u"%|kt|%",
-                     Kind::Float,
-                     ".3f",
-                     "%G"});
-        r.push_back({"transfer_function",
-                     "LECHT",
-                     u"Xfer fnctn|fr|Fonct tr|de|Uebertr.funkt.|kt|dennsou taipu",
-                     TransferFunctionHelp,
-                     {Input},
-                     {Read},
-                     {},
-                     Kind::Enumerated,
-                     "",
-                     "",
-                     1,
-                     TransferFunctions});
-        r.push_back({"upperRange_value",
-                     "LECT",
-                     u"PV URV|fr|VHE VP|de|PV Meßende|kt|.b.PV URL.e.",
-                     UpperRangeHelp,
-                     {Input},
-                     {},
-                     {},
-                     Kind::Float,
-                     ".3f",
-                     "8.3f"});
-        r.push_back({"lowerRange_value",
-                     "LECT",
-                     u"PV LRV|fr|VBE VP|de|PV Meßanfang|kt|.b.PV LRV.e.",
-                     LowerRangeHelp,
-                     {Input},
-                     {},
-                     {},
-                     Kind::Float,
-                     ".3f",
-                     "8.3f"});
-        // Limits, damping, serial number and span of eight device variables.
+        r.push_back({"loopCurrent", "LECHUT", u"Loop current", LoopCurrentHelp, {AnalogOutput, Dynamic},
+                     {Read, Write}, u"mA|kt|.b.mA.e.", Kind::Float, ".3f", "8.3f"});
+        r.push_back({"loop_alarm_code", "LECHT",
+                     u"AO Alrm typ|fr|Type al SA|de|An.ausg.Alarmtyp|kt|.b.AO .e.ara-mutaipu", AlarmTypeHelp,
+                     {AnalogOutput}, {Read}, {}, Kind::Enumerated, "", "", 251, AlarmSelections});
+        r.push_back({"loop_flags", "LECHT", u"Channel flags",
+                     u"Analog Channel Flags- Defines the characteristics of the Analog Channel.", {AnalogOutput},
+                     {Read}, {}, Kind::BitEnumerated, "", "", 1, ChannelFlags});
+        r.push_back({"percentRange", "LECHUT", u"PV % rnge|fr|% échelle VP|de|PV % Meßspanne|kt|.b.PV %.e.rennzi",
+                     PercentRangeHelp, {Input, Dynamic}, {Read}, u"%|kt|%", Kind::Float, ".3f", "%G"});
+        r.push_back({"transfer_function", "LECHT", u"Xfer fnctn|fr|Fonct tr|de|Uebertr.funkt.|kt|dennsou taipu",
+                     TransferFunctionHelp, {Input}, {Read}, {}, Kind::Enumerated, "", "", 1, TransferFunctions});
+        r.push_back({"upperRange_value", "LECT", u"PV URV|fr|VHE VP|de|PV Meßende|kt|.b.PV URL.e.", UpperRangeHelp,
+                     {Input}, {}, {}, Kind::Float, ".3f", "8.3f"});
+        r.push_back({"lowerRange_value", "LECT", u"PV LRV|fr|VBE VP|de|PV Meßanfang|kt|.b.PV LRV.e.", LowerRangeHelp,
+                     {Input}, {}, {}, Kind::Float, ".3f", "8.3f"});
+        // Limits, damping, serial number and span of eight device variables;
+        // the corrected volume flow's unit and value stand before its own.
         const struct {
             const char* prefix;
             bool readOnlySerial;
             bool hasSerial;
-        } devices[] = {{"sheddingRate", true, true},
-                       {"pulseRate", true, true},
-                       {"total", true, true},
-                       {"measProcessDens", false, true},
-                       {"coldJunctionTemp", false, true},
-                       {"electronics_temperature", false, true},
-                       {"signal_strength", false, true},
-                       {"correctedVolumeFlow", false, false}};
+        } devices[] = {{"sheddingRate", true, true},      {"pulseRate", true, true},
+                       {"total", true, true},             {"measProcessDens", false, true},
+                       {"coldJunctionTemp", false, true}, {"electronics_temperature", false, true},
+                       {"signal_strength", false, true},  {"correctedVolumeFlow", false, false}};
         for (const auto& d : devices) {
             const std::string p = d.prefix;
             if (p == "correctedVolumeFlow") {
-                r.push_back({"correctedVolumeUnit",
-                             "LCET",
-                             u"Corrected Volume Flow",
-                             u"Unit code for 'Corrected Volume Flow'",
-                             {Device},
-                             {},
-                             {},
-                             Kind::Enumerated,
-                             "",
-                             "",
-                             253,
+                r.push_back({"correctedVolumeUnit", "LCET", u"Corrected Volume Flow",
+                             u"Unit code for 'Corrected Volume Flow'", {Device}, {}, {}, Kind::Enumerated, "", "", 253,
                              CorrectedVolumeUnits});
-                r.push_back({"correctedVolumeFlow_value",
-                             "LCHET",
-                             u"Corrected Volume Flow",
+                r.push_back({"correctedVolumeFlow_value", "LCHET", u"Corrected Volume Flow",
                              u"Actual volumetric flow corrected for density at configured base conditions.",
-                             {Device, Dynamic},
-                             {Read},
-                             {},
-                             Kind::Float});
+                             {Device, Dynamic}, {Read}, {}, Kind::Float});
             }
-            r.push_back({p + "UpperSensorLimit",
-                         "LCHET",
-                         u"Upper Sensor Limit",
-                         UpperLimitHelp,
-                         {Correction},
-                         {Read},
-                         {},
+            r.push_back({p + "UpperSensorLimit", "LCHET", u"Upper Sensor Limit", UpperLimitHelp, {Correction}, {Read},
+                         {}, Kind::Float});
+            r.push_back({p + "DampingValue", "LCEUT", u"Flow Damping", DampingHelp, {Input}, {}, u"s|kt|.b.s.e.",
                          Kind::Float});
-            r.push_back(
-                {p + "DampingValue", "LCEUT", u"Flow Damping", DampingHelp, {Input}, {}, u"s|kt|.b.s.e.", Kind::Float});
-            r.push_back({p + "LowerSensorLimit",
-                         "LCHET",
-                         u"Lower Sensor Limit",
-                         LowerLimitHelp,
-                         {Correction},
-                         {Read},
-                         {},
-                         Kind::Float});
-            if (d.hasSerial) {
-                if (d.readOnlySerial)
-                    r.push_back({p + "SensorSerialNumber",
-                                 "LCHET",
-                                 u"Meter Body Serial Number",
-                                 SerialHelp,
-                                 {Device},
-                                 {Read},
-                                 {},
-                                 Kind::Serial});
-                else
-                    r.push_back({p + "SensorSerialNumber",
-                                 "LCET",
-                                 u"Meter Body Serial Number",
-                                 SerialHelp,
-                                 {Device},
-                                 {},
-                                 {},
-                                 Kind::Serial});
-            }
+            r.push_back({p + "LowerSensorLimit", "LCHET", u"Lower Sensor Limit", LowerLimitHelp, {Correction}, {Read},
+                         {}, Kind::Float});
+            if (d.hasSerial && d.readOnlySerial)
+                r.push_back({p + "SensorSerialNumber", "LCHET", u"Meter Body Serial Number", SerialHelp, {Device},
+                             {Read}, {}, Kind::Serial});
+            if (d.hasSerial && !d.readOnlySerial)
+                r.push_back({p + "SensorSerialNumber", "LCET", u"Meter Body Serial Number", SerialHelp, {Device}, {},
+                             {}, Kind::Serial});
             r.push_back({p + "minimumSpan", "LCHET", u"Minimum Span", SpanHelp, {Input}, {Read}, {}, Kind::Float});
         }
         // Filter status and local loop current.
-        r.push_back({"digitalFilterStatus",
-                     "LCHET",
-                     u"Digital Filter Status",
-                     u"State of the digital filter ASIC",
-                     {Input},
-                     {Read},
-                     {},
-                     Kind::Enumerated,
-                     "",
-                     "",
-                     1,
-                     FilterStates});
-        r.push_back({"loopCurrent_local",
-                     "LECT",
-                     u"Loop current",
-                     LoopCurrentHelp,
-                     {Local},
-                     {},
-                     {},
-                     Kind::Float,
-                     ".3f",
-                     "8.3f"});
+        r.push_back({"digitalFilterStatus", "LCHET", u"Digital Filter Status", u"State of the digital filter ASIC",
+                     {Input}, {Read}, {}, Kind::Enumerated, "", "", 1, FilterStates});
+        r.push_back({"loopCurrent_local", "LECT", u"Loop current", LoopCurrentHelp, {Local}, {}, {}, Kind::Float,
+                     ".3f", "8.3f"});
         return r;
     }();
     return rows;

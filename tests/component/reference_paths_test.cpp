@@ -65,8 +65,7 @@ std::vector<std::u16string> Times(int n, Text text) { return std::vector<std::u1
 TEST_F(Paths, EachFormResolvesOrReportsItsSiteText) {
     const PathSite unitsOfPv{ElementPath(u"deviceVariables", u"primary_variable_code", u"DIGITAL_UNITS"), Nothing};
     const PathSite pvCollection{ElementPath(u"deviceVariables", u"primary_variable_code"), Nothing};
-    const PathSite pvCollectionChecked{ElementPath(u"deviceVariables", u"primary_variable_code"), Nothing,
-                                       NotVariable};
+    const PathSite pvCollectionChecked{ElementPath(u"deviceVariables", u"primary_variable_code"), Nothing, NotVariable};
     const PathSite pvLimit{MemberPath(u"primary_variable", u"DEVICE_VARIABLE", u"UPPER_SENSOR_LIMIT"), Nothing,
                            NotVariable};
     const PathCase cases[] = {
@@ -80,8 +79,7 @@ TEST_F(Paths, EachFormResolvesOrReportsItsSiteText) {
          Times(1, Nothing)},
         {"element alone ends in a collection", pvCollection, Variant::I2(4), "velFlowRate", {}},
         {"element alone, no element: once", pvCollection, Variant::I2(250), nullptr, Times(1, Nothing)},
-        {"a collection fails the variable check", pvCollectionChecked, Variant::I2(4), nullptr,
-         Times(1, NotVariable)},
+        {"a collection fails the variable check", pvCollectionChecked, Variant::I2(4), nullptr, Times(1, NotVariable)},
         {"member path", pvLimit, Variant::I2(12), "correctedVolumeFlowUpperSensorLimit", {}},
         {"member path, first member finds nothing: twice", pvLimit, Variant::I2(7), nullptr, Times(2, Nothing)},
         {"member path, second member finds nothing: once",
@@ -176,8 +174,7 @@ TEST_F(Paths, AFailedFirstLookUpSkipsTheSecondAndReportsTwiceReadingTheLogEachTi
     refhost::Trace::On();
     Evaluate({MemberPath(u"primary_variable", u"DEVICE_VARIABLE", u"MINIMUM_SPAN"), Nothing, NotVariable});
     refhost::Trace::Off();
-    const std::string report =
-        "IDDErrorLog.ReportError(\"test.dd:  12, 34: reference evaluates to Nothing\")";
+    const std::string report = "IDDErrorLog.ReportError(\"test.dd:  12, 34: reference evaluates to Nothing\")";
     EXPECT_EQ(refhost::Trace::Lines(), (std::vector<std::string>{
                                            "new DDReference",
                                            "IDDReference.SetTarget(\"primary_variable\", 9)",
@@ -226,8 +223,7 @@ TEST_F(Paths, FailingHostCallsPassThroughWithoutReport) {
         SCOPED_TRACE(member);
         NewReports();
         refhost::Faults::FailFirst(member, SweepFailure);
-        const HRESULT hr = comrt::Guarded(
-            [&] { (void)EvaluatePath(host().Kernel(), host().ComponentModel(), site); });
+        const HRESULT hr = comrt::Guarded([&] { (void)EvaluatePath(host().Kernel(), host().ComponentModel(), site); });
         EXPECT_EQ(hr, SweepFailure);
         EXPECT_FALSE(refhost::Faults::Pending());
         EXPECT_TRUE(NewReports().empty());

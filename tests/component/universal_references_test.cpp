@@ -147,13 +147,18 @@ TEST_F(UniversalReferences, IndexVariablesTakeTheIndexesOfTheirArray) {
         const std::vector<Json>& indexes;
     };
     const Case cases[] = {
-        {"device_variable_code_1", "deviceVariables", device}, {"device_variable_code_2", "deviceVariables", device},
-        {"device_variable_code_3", "deviceVariables", device}, {"device_variable_code_4", "deviceVariables", device},
+        {"device_variable_code_1", "deviceVariables", device},
+        {"device_variable_code_2", "deviceVariables", device},
+        {"device_variable_code_3", "deviceVariables", device},
+        {"device_variable_code_4", "deviceVariables", device},
         {"primary_variable_code", "primary_variables", primary},
         {"secondary_variable_code", "deviceVariables", device},
-        {"tertiary_variable_code", "deviceVariables", device}, {"quaternary_variable_code", "deviceVariables", device},
-        {"device_variable_code", "deviceVariables", device},   {"burst_variable_code_1", "burstVariables", burst},
-        {"burst_variable_code_2", "burstVariables", burst},    {"burst_variable_code_3", "burstVariables", burst},
+        {"tertiary_variable_code", "deviceVariables", device},
+        {"quaternary_variable_code", "deviceVariables", device},
+        {"device_variable_code", "deviceVariables", device},
+        {"burst_variable_code_1", "burstVariables", burst},
+        {"burst_variable_code_2", "burstVariables", burst},
+        {"burst_variable_code_3", "burstVariables", burst},
         {"burst_variable_code_4", "burstVariables", burst},
     };
     // No array is computed beforehand: resolving one computes it.
@@ -227,8 +232,8 @@ TEST_F(UniversalReferences, TheFourMappingsWarnBeforeSending) {
                          }));
         EXPECT_EQ(Dump(name)["EditActions"], Json::parse(R"([{"Name": "warning_message", "Kind": 4}])"));
     }
-    for (const char* name : {"device_variable_code", "device_variable_code_1", "burst_variable_code_1",
-                             "burst_command_number"}) {
+    for (const char* name :
+         {"device_variable_code", "device_variable_code_1", "burst_variable_code_1", "burst_command_number"}) {
         ASSERT_EQ(host().Compute(name), S_OK);
         EXPECT_FALSE(Variable(name).EditActions().has_value()) << name;
     }

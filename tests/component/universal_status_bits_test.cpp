@@ -145,8 +145,8 @@ TEST_F(UniversalStatusBits, EveryDeviceSpecificBitHasAStatusClassWithAnEmptyOutp
         ASSERT_EQ(Type(name).bitEntries.entries.size(), 8u) << name;
         for (const auto& [value, entry] : Type(name).bitEntries.entries) {
             const auto* bit = refhost::HostCast<refhost::DDBitEntry>(entry);
-            const auto* status = bit && bit->statusClass ? refhost::HostCast<refhost::DDStatusClass>(*bit->statusClass)
-                                                         : nullptr;
+            const auto* status =
+                bit && bit->statusClass ? refhost::HostCast<refhost::DDStatusClass>(*bit->statusClass) : nullptr;
             ASSERT_NE(status, nullptr) << name << " bit " << value;
             EXPECT_TRUE(status->flags.Written()) << name << " bit " << value;
             const auto* list =
@@ -162,7 +162,8 @@ TEST_F(UniversalStatusBits, GenericBytesNameTheirGroupAndBitPosition) {
         const std::string name = "device_specific_status_" + std::to_string(byte);
         ASSERT_EQ(host().Compute(name), S_OK);
         int position = 1;
-        for (const auto& entry : Dump(name)["VarType"]["BitEntry"]) {
+        const auto item = Dump(name);
+        for (const auto& entry : item["VarType"]["BitEntry"]) {
             const std::string tag = std::to_string(byte) + "-" + std::to_string(position++);
             EXPECT_EQ(entry["Description"], "Fld dev stat" + tag + "|fr|Etat instr " + tag + "|de|Feldg. Stat." + tag +
                                                 "|kt|fwi-rudodebaisu sute-tasu" + tag);

@@ -14,7 +14,7 @@ TEST(UniversalSweep, EveryProcedureUnwindsEveryFailure) {
     const auto start = std::chrono::steady_clock::now();
     // Many calls come from computing the code tables and arrays on first
     // resolution; a stride over the middle of long runs keeps this quick.
-    const SweepPlan plan{};
+    const SweepPlan plan{.all_up_to = 150, .head = 60, .tail = 40, .stride = 4};
     std::size_t runs = 0;
     for (const auto& name : UniversalVariableNames) {
         SweepTarget target;

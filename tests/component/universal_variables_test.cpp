@@ -35,6 +35,15 @@ std::vector<std::string> ClearedClasses() {
     return lines;
 }
 
+TEST(UniversalCatalogue, TheVariablesFollowTheCodeTablesWithTheirProcedures) {
+    // The 23 code tables come first; the universal variables are the next rows.
+    const auto rows = Rows(VariableCatalogue).subspan(23, UniversalVariableNames.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(comrt::ToUtf8(rows[i].name), UniversalVariableNames[i]);
+        EXPECT_NE(rows[i].procedure, nullptr) << UniversalVariableNames[i];
+    }
+}
+
 TEST_F(UniversalVariables, DeviceIdMakesTheRecipesCallsAndTheSameAgain) {
     std::vector<std::string> expected = {
         "IDDVariable.Label put(\"Dev id|fr|Id instrument|de|Gerätebezeichnung|kt|debaisu .b.ID.e.\")",
@@ -193,8 +202,9 @@ TEST_F(UniversalVariables, EveryProcedureHasItsBlocksClassesHandlingAndType) {
         EXPECT_EQ(Blocks(calls), c.blocks);
         EXPECT_EQ(TruePuts(calls, "IDDClassSet.Flag put"), c.classes);
         EXPECT_EQ(TruePuts(calls, "IDDVariable.Handling put"), c.handling);
-        const bool handles = std::any_of(calls.begin(), calls.end(),
-                                         [](const refhost::Call& call) { return call.member.starts_with("IDDVariable.Handling"); });
+        const bool handles = std::any_of(calls.begin(), calls.end(), [](const refhost::Call& call) {
+            return call.member.starts_with("IDDVariable.Handling");
+        });
         EXPECT_EQ(handles, !c.handling.empty()) << "a variable without handling makes no handling call";
         const refhost::DDVarType& type = Type(c.name);
         EXPECT_EQ(type.kind, c.kind);

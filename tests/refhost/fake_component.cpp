@@ -346,8 +346,10 @@ HRESULT FakeDataModel::ComputeVarAttrs(IDDKernel* k, IDDComponentModel* cm, BSTR
     });
 }
 
-HRESULT FakeDataModel::ExecuteMethodBody(IDDKernel*, IDDComponentModel*, BSTR*, IDDItem**, VARIANT_BOOL*) {
-    return S_OK;
+HRESULT FakeDataModel::ExecuteMethodBody(IDDKernel* k, IDDComponentModel* cm, BSTR* name, IDDItem** obj,
+                                         VARIANT_BOOL* inAbort) {
+    if (!methodBody) return S_OK;
+    return comrt::Guarded([&] { methodBody(k, cm, name, obj, inAbort); });
 }
 HRESULT FakeDataModel::ComputeMethodValidity(IDDKernel*, IDDComponentModel*, BSTR*, IDDMethod**,
                                              VARIANT_BOOL* result) {

@@ -4,6 +4,7 @@
 // borrowed entries), so that the host can be tested on its own.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -44,6 +45,9 @@ public:
 
     // Compute calls per item name since creation.
     std::map<std::u16string, int> computeCalls;
+    // What ExecuteMethodBody runs for every method name (nothing when empty);
+    // a thrown ComError is its result.
+    std::function<void(IDDKernel*, IDDComponentModel*, BSTR*, IDDItem**, VARIANT_BOOL*)> methodBody;
     int Computed(std::u16string_view name) const;
 
     HRESULT GetCompilerAttrs(_Collection** result) override;

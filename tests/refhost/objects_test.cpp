@@ -290,7 +290,7 @@ TEST_F(ObjectTest, ComponentModelHandsOutOneTableAndOneLog) {
 
     ComPtr<IDispatch> context;
     BStr name(u"meth_a");
-    EXPECT_EQ(cm->GetMethodContext(nullptr, name.addressof(), context.put()), E_NOTIMPL);
+    EXPECT_EQ(cm->GetMethodContext(nullptr, name.addressof(), context.put()), E_POINTER);
     EXPECT_FALSE(context);
 }
 

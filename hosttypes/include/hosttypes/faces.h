@@ -18,17 +18,35 @@ struct IDDWriteAsOneItem;
 struct IDDEditDisplayItemList;
 struct IDDEditDisplayItem;
 
+struct IDDTransactionList;
+struct IDDResponseCodeList;
+
+// The definition members follow registration's; faces in hosttypes/commands.h.
 struct IDDCommand : IDispatch {
     static constexpr IID iid = MakeGuid("{29D1D983-F0C9-427E-9A68-DB10BEBA5591}");
     HOSTTYPES_ITEM_FACE_MEMBERS
+    virtual HRESULT put_Number(std::int32_t value) = 0;
+    // The command's own list; never replaced.
+    virtual HRESULT get_Transactions(IDDTransactionList** result) = 0;
+    // The list last put.
+    virtual HRESULT get_ResponseCodes(IDDResponseCodeList** result) = 0;
+    virtual HRESULT putref_ResponseCodes(IDDResponseCodeList* value) = 0;
+    // A CommandOperation.
+    virtual HRESULT put_Operation(std::int32_t value) = 0;
 
 protected:
     ~IDDCommand() = default;
 };
 
+struct IDDMenuItemList;
+
 struct IDDMenu : IDispatch {
     static constexpr IID iid = MakeGuid("{71A9BCB3-6585-4712-9427-628AFB756EAE}");
     HOSTTYPES_ITEM_FACE_MEMBERS
+    // The entry list last put.
+    virtual HRESULT get_Items(IDDMenuItemList** result) = 0;
+    virtual HRESULT putref_Items(IDDMenuItemList* value) = 0;
+    virtual HRESULT put_Label(BSTR value) = 0;
 
 protected:
     ~IDDMenu() = default;
@@ -50,6 +68,9 @@ protected:
 struct IDDMethod : IDispatch {
     static constexpr IID iid = MakeGuid("{1298B72F-778F-4C42-A474-5E869F3D1ACD}");
     HOSTTYPES_ITEM_FACE_MEMBERS
+    virtual HRESULT put_Label(BSTR value) = 0;
+    virtual HRESULT put_Help(BSTR value) = 0;
+    virtual HRESULT put_Validity(VARIANT_BOOL value) = 0;
 
 protected:
     ~IDDMethod() = default;

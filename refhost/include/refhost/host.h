@@ -66,6 +66,15 @@ public:
     // TYPE_E_ELEMENTNOTFOUND for an unknown name.
     HRESULT SetValue(std::string_view name, const Variant& value);
 
+    // Runs the body of a registered method under `script` (ExecuteMethodBody
+    // with the method's item; InAbort False, or True as an abort exit would
+    // run it) and gives the transcript, ending with ["RETURN"] when the body
+    // returned normally. The script's values are set when the run starts; a
+    // variable that it does not list keeps the host's value (0 on a fresh
+    // host). TYPE_E_ELEMENTNOTFOUND for an unknown method, E_UNEXPECTED
+    // without a component.
+    MethodRunResult RunMethod(std::string_view method, const MethodScript& script = {}, bool inAbort = false);
+
     // The host's objects; calls made through these are traced.
     ComPtr<IDDComponentModel> ComponentModel() const;
     ComPtr<IDDItemTable> Items() const;

@@ -172,10 +172,8 @@ protected:
     public:                                                     \
         Class() noexcept = default;                             \
     }
-REFHOST_PLAIN_ITEM(DDCommand, IDDCommand);
-REFHOST_PLAIN_ITEM(DDMenu, IDDMenu);
-REFHOST_PLAIN_ITEM(DDMethod, IDDMethod);
-// Relations and the edit display: refhost/relations.h.
+// Commands: refhost/commands.h; relations and the edit display:
+// refhost/relations.h; methods: refhost/methods.h; menus: refhost/menus.h.
 #undef REFHOST_PLAIN_ITEM
 
 // ------------------------------------------------------------ arrays

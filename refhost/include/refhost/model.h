@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include "hosttypes/items.h"
 #include "refhost/base.h"
 #include "refhost/items.h"
+#include "refhost/methods.h"
 
 namespace refhost {
 
@@ -65,7 +67,9 @@ class DDComponentModel final : public HostClass<DDComponentModel, HostObject, ID
 public:
     DDComponentModel();
 
-    // No method context yet: E_NOTIMPL.
+    // A new context (IDDMethodContext, IDDMethodContext2) for each call: over
+    // a new method run, or, while a run goes on, over that run (an abort
+    // method starts). Null item or name pointers are E_POINTER.
     HRESULT GetMethodContext(IDDItem** item, BSTR* name, IDispatch** result) override;
     // The same table and log at every call.
     HRESULT get_Items(IDDItemTable** result) override;
@@ -73,10 +77,13 @@ public:
 
     DDItemTable& ItemTable() const noexcept { return *items_; }
     DDErrorLog& ErrorLog() const noexcept { return *errorLog_; }
+    // The scripted method runs.
+    MethodRuns& Methods() const noexcept { return *methods_; }
 
 private:
     ComPtr<DDItemTable> items_;
     ComPtr<DDErrorLog> errorLog_;
+    std::unique_ptr<MethodRuns> methods_;
 };
 
 class DDKernel final : public HostClass<DDKernel, HostObject, IDDKernel> {

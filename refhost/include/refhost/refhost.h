@@ -2,8 +2,11 @@
 #pragma once
 
 #include "refhost/base.h"
+#include "refhost/commands.h"
 #include "refhost/host.h"
 #include "refhost/items.h"
+#include "refhost/menus.h"
+#include "refhost/methods.h"
 #include "refhost/model.h"
 #include "refhost/references.h"
 #include "refhost/relations.h"
