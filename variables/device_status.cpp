@@ -1,5 +1,4 @@
 // The six device-specific status bytes: the transmitter's own alarms and warnings.
-#include "variables/bit_entries.h"
 #include "variables/recipe.h"
 #include "variables/universal.h"
 

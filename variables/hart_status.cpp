@@ -1,5 +1,4 @@
 // Response code, status bytes, device flags and burst mode of a HART reply.
-#include "variables/bit_entries.h"
 #include "variables/recipe.h"
 #include "variables/universal.h"
 

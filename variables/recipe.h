@@ -117,10 +117,22 @@ struct BitEntryDef {
     std::span<const OutputClassDef> outputs;  // in the description's order
 };
 
-// A bit with an own text and no status class.
+// Short forms of the kinds of bit a bit enumeration declares.
+// An own text and no status class.
 constexpr BitEntryDef Bit(std::int32_t value, Text description, Text help = u"") {
     return {value, description, help, {}, 0, {}};
 }
+// An own text whose condition carries status-class flags only.
+constexpr BitEntryDef StatusBit(std::int32_t value, Text description, Text help, std::uint16_t statusFlags) {
+    return {value, description, help, {}, statusFlags, {}};
+}
+// An own text whose condition affects outputs only.
+constexpr BitEntryDef OutputBit(std::int32_t value, Text description, Text help,
+                                std::span<const OutputClassDef> outputs) {
+    return {value, description, help, {}, 0, outputs};
+}
+// A description borrowed from a code table; no help, no status class.
+constexpr BitEntryDef BorrowedBit(std::int32_t value, Text table) { return {value, {}, u"", table, 0, {}}; }
 
 // A reference target: an item name and its kind.
 struct Target {
