@@ -8,11 +8,8 @@
 
 namespace ddk {
 
-// Live values that the conditions of these menus read.
+// Further live values that the conditions of these menus read.
 namespace setup_values {
-inline constexpr Live TransmitterMode{u"transmitter_mode"};
-inline constexpr Live ProcessFluid{u"processFluid"};
-inline constexpr Live PrimaryVariableCode{u"primary_variable_code"};
 inline constexpr Live BurstCommandNumber{u"burst_command_number"};
 inline constexpr Live DeviceSpecificStatus2{u"device_specific_status_2"};
 inline constexpr Live MvLiquid{u"mv_liquid"};

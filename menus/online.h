@@ -9,11 +9,6 @@
 
 namespace ddk {
 
-// Live values that the conditions of these menus read.
-inline constexpr Live TransmitterMode{u"transmitter_mode"};
-inline constexpr Live ProcessFluid{u"processFluid"};
-inline constexpr Live PrimaryVariableCode{u"primary_variable_code"};
-
 // Root, overview and navigation
 ComPtr<IDDMenu> MenuAttrs_root_menu(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponentModel> ComponentModel, IDDMenu*& Obj);
 ComPtr<IDDMenu> MenuAttrs_Overview_hh_nonQRV(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponentModel> ComponentModel,

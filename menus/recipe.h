@@ -31,7 +31,6 @@
 // before right: nothing short-circuits. C++ binds `==` and `!=` before `&`
 // and `|`; write the parentheses of the description anyway.
 //
-//   constexpr Live TransmitterMode{u"transmitter_mode"};
 //   constexpr Live Status2{u"device_specific_status_2"};
 //   m.Holds((TransmitterMode == 1) & (PrimaryVariableCode != 6))
 //   m.Holds(0 == TransmitterMode)
@@ -278,5 +277,10 @@ comrt::Variant MenuAttrs::Evaluate(const C& condition) {
         }(condition);
     }
 }
+
+// Live values that conditions of both menu families read.
+inline constexpr Live TransmitterMode{u"transmitter_mode"};
+inline constexpr Live ProcessFluid{u"processFluid"};
+inline constexpr Live PrimaryVariableCode{u"primary_variable_code"};
 
 }  // namespace ddk
