@@ -15,6 +15,7 @@
 // and pass a CommandDef.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -92,6 +93,16 @@ consteval DataItemDef Constant(std::int32_t value, VARTYPE type = VT_I2) {
 // The two variables that open every reply.
 inline constexpr DataItemDef ResponseCode = Var(u"response_code");
 inline constexpr DataItemDef DeviceStatus = Var(u"device_status");
+
+// A reply: the two openers, then the command's own items.
+//   constexpr auto XmtrMode = Reply(Var(u"transmitter_mode"));
+template <class... Items>
+consteval std::array<DataItemDef, sizeof...(Items) + 2> Reply(Items... items) {
+    return {ResponseCode, DeviceStatus, items...};
+}
+
+// What a write sends: the items its reply echoes after the two openers.
+constexpr std::span<const DataItemDef> Echo(std::span<const DataItemDef> reply) { return reply.subspan(2); }
 
 // One response code: value, ResponseCodeType, multilingual description, help.
 struct ResponseCodeDef {

@@ -5,7 +5,10 @@
 // another type.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 
 #include "commands/recipe.h"
 
@@ -175,6 +178,38 @@ consteval ResponseCodeDef StandardCode(std::int32_t value) {
     for (const ResponseCodeDef& code : DeviceSpecificStandardCodes)
         if (code.value == value) return code;
     throw "not a standard response code";
+}
+
+// A command's code list made of standard codes only, in ascending order:
+//   StandardCodes<0, 6>
+consteval bool Ascending(std::initializer_list<std::int32_t> values) {
+    for (const std::int32_t* v = values.begin(); v + 1 < values.end(); ++v)
+        if (v[0] >= v[1]) return false;
+    return true;
+}
+template <std::int32_t... Values>
+    requires(Ascending({Values...}))
+inline constexpr ResponseCodeDef StandardCodes[] = {StandardCode(Values)...};
+
+// Standard codes merged with a command's own codes by value, each value
+// once; a code given twice does not compile:
+//   constexpr auto Codes = StandardCodesWith<0, 6, 16>({{9, ResponseCodeType_MiscError, u"..."}});
+template <std::int32_t... Values, std::size_t N>
+    requires(Ascending({Values...}))
+consteval std::array<ResponseCodeDef, sizeof...(Values) + N> StandardCodesWith(const ResponseCodeDef (&own)[N]) {
+    const ResponseCodeDef standard[] = {StandardCode(Values)...};
+    std::array<ResponseCodeDef, sizeof...(Values) + N> all{};
+    std::size_t s = 0, o = 0;
+    for (ResponseCodeDef& code : all) {
+        if (o < N && (s == sizeof...(Values) || own[o].value < standard[s].value)) {
+            code = own[o++];
+        } else {
+            code = standard[s++];
+        }
+    }
+    for (std::size_t i = 1; i < all.size(); ++i)
+        if (all[i - 1].value >= all[i].value) throw "response codes out of order or given twice";
+    return all;
 }
 
 }  // namespace ddk

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <ostream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -128,6 +130,115 @@ inline std::string CodeValues(const refhost::DDCommand& command) {
     return text;
 }
 
+// The 64 device-specific commands, in catalogue order.
+inline const std::vector<std::string> DeviceSpecificCommandNames = {
+    "read_static_data_material",
+    "write_static_data_material",
+    "read_meterBodyNumber",
+    "write_meterBodyNumber",
+    "read_static_data_special_units",
+    "read_static_data_setup",
+    "read_Kfactors",
+    "write_static_data_special_units",
+    "write_keen_gas_diagnostic_control",
+    "write_pulseOutputFactor",
+    "read_lowFlowCutoff",
+    "write_referenceKfactor",
+    "write_fixedFrequency",
+    "write_totalizerControlCode",
+    "write_fixedProcessTemperature",
+    "write_pipeId",
+    "write_processFluid",
+    "read_filterTriggerLevel",
+    "read_lpCornerFrequency",
+    "write_digitalFilterControlCode",
+    "read_digitalFilterStatus",
+    "read_processDensity",
+    "write_processDensity",
+    "read_additional_data",
+    "read_keen_gas_diagnostic_configuration",
+    "write_keen_fluid_filter_configuration",
+    "read_base_conditions",
+    "write_base_conditions",
+    "read_process_conditions",
+    "write_process_conditions",
+    "write_density_ratio",
+    "write_model_number",
+    "read_alarm_saturation_levels",
+    "read_custom_fluid_configuration",
+    "write_custom_fluid_configuration",
+    "write_keen_fluid_diagnostic_configuration",
+    "temperature_compensated_liquid_selection",
+    "write_base_density",
+    "factory_trim_recall",
+    "read_config_status",
+    "flow_simulation",
+    "read_simulation_mode",
+    "read_installation_effect",
+    "write_installation_effect",
+    "read_sim_upper_limit",
+    "read_xmtr_mode",
+    "write_xmtr_mode",
+    "read_lfc_response",
+    "write_lfc_response",
+    "read_vel_meas_base",
+    "write_vel_meas_base",
+    "read_burst_mode_config",
+    "write_alarm_level_select",
+    "read_filter_settings",
+    "write_triggel_level_setting",
+    "write_low_flow_cut_setting",
+    "write_low_pass_filt_setting",
+    "write_test_calc_temperature",
+    "read_min_max_temps",
+    "read_test_density",
+    "write_tcpl_failure_response",
+    "read_stuff",
+    "writeFlowDamping",
+    "writeProcTempDamping",
+};
+
+// One transaction of a command as the host holds it: its number and its
+// request and reply lists as ListText shows them.
+struct TransactionText {
+    std::int32_t number;
+    std::string request;
+    std::string reply;
+    bool operator==(const TransactionText&) const = default;
+    friend void PrintTo(const TransactionText& t, std::ostream* os) {
+        *os << t.number << ": [" << t.request << "] -> [" << t.reply << "]";
+    }
+};
+
+// The command's transactions in the order of its list; a transaction
+// without a number shows -1.
+inline std::vector<TransactionText> TransactionTexts(const refhost::DDCommand& command) {
+    std::vector<TransactionText> out;
+    for (std::size_t i = 0; i < command.TransactionList().Transactions().size(); ++i) {
+        const refhost::DDTransaction* t = TransactionAt(command, i);
+        if (!t) {
+            out.push_back({-1, "<foreign>", "<foreign>"});
+            continue;
+        }
+        out.push_back({t->Number().value_or(-1), ListText(t->RequestList()), ListText(t->ReplyList())});
+    }
+    return out;
+}
+
+// The command's current response code of that value, or null.
+inline const refhost::DDResponseCode* CodeOf(const refhost::DDCommand& command, std::int32_t value) {
+    if (const auto* list = command.ResponseCodeList())
+        for (const auto& code : list->Codes())
+            if (auto* own = refhost::HostCast<refhost::DDResponseCode>(code); own && own->Value() == value) return own;
+    return nullptr;
+}
+
+// The description of that code in UTF-8; "<none>" without such a code or description.
+inline std::string DescriptionOf(const refhost::DDCommand& command, std::int32_t value) {
+    const refhost::DDResponseCode* code = CodeOf(command, value);
+    return code && code->Description() ? comrt::ToUtf8(code->Description()->view()) : "<none>";
+}
+
 class CommandHost : public WithHost {
 protected:
     void SetUp() override {
@@ -143,6 +254,62 @@ protected:
         auto* command = host().Find<refhost::DDCommand>(name);
         if (!command) throw std::runtime_error("no command " + name);
         return *command;
+    }
+
+    // Runs ComputeCmdAttrs on the command's own object, keeping what it holds.
+    HRESULT ComputeInPlace(const std::string& name) {
+        comrt::BStr bname(comrt::ToUtf16(name));
+        ComPtr<IDDCommand> obj(static_cast<IDDCommand*>(&Command(name)));
+        ComPtr<IDDCommand> result;
+        const HRESULT hr = model()->ComputeCmdAttrs(host().Kernel().get(), host().ComponentModel().get(),
+                                                    bname.addressof(), obj.addressof(), result.put());
+        if (SUCCEEDED(hr)) {
+            EXPECT_EQ(result, obj) << name;
+        }
+        return hr;
+    }
+
+    // A list as the types and sizes of the variables it names, as their own
+    // definitions give them: "E1" for a 1-byte Enumerated, "F4" for a Float
+    // (which sets no size); "#" for a constant.
+    std::string Layout(const refhost::DDDataItemList* list) {
+        if (!list) return "<none>";
+        std::string layout;
+        for (const auto& item : list->Items()) {
+            const std::string name = ItemText(item.get());
+            if (!layout.empty()) layout += " ";
+            if (name.starts_with("#")) {
+                layout += "#";
+                continue;
+            }
+            EXPECT_EQ(host().Compute(name), S_OK) << name;
+            auto* variable = host().Find<refhost::DDVariable>(name);
+            auto* type = variable ? refhost::HostCast<refhost::DDVarType>(variable->VarType().get()) : nullptr;
+            if (!type || !type->kind) {
+                layout += "?";
+                continue;
+            }
+            static constexpr char Kinds[] = "FDIUEBXAP";
+            const std::int32_t kind = *type->kind;
+            layout += kind >= 0 && kind < 9 ? Kinds[kind] : '?';
+            layout += std::to_string(type->size.value_or(kind == hosttypes::VarTypeKind_Float ? 4 : 0));
+        }
+        return layout;
+    }
+
+    // The bytes the variables of a list take; constants left out.
+    std::int32_t VariableBytes(const refhost::DDDataItemList* list) {
+        std::int32_t bytes = 0;
+        std::istringstream fields(Layout(list));
+        for (std::string field; fields >> field;) {
+            if (field == "#") continue;
+            if (field.size() < 2) {
+                ADD_FAILURE() << "a variable without type";
+                continue;
+            }
+            bytes += std::stoi(field.substr(1));
+        }
+        return bytes;
     }
 
     // The reports made since the last call.

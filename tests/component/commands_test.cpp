@@ -64,20 +64,6 @@ protected:
         Trace::Off();
         return Trace::Lines();
     }
-
-    // Runs ComputeCmdAttrs on the command's own object without a fresh state.
-    HRESULT ComputeInPlace(const std::string& name) {
-        refhost::DDCommand& command = Command(name);
-        comrt::BStr bname(comrt::ToUtf16(name));
-        ComPtr<IDDCommand> obj(static_cast<IDDCommand*>(&command));
-        ComPtr<IDDCommand> result;
-        const HRESULT hr = model()->ComputeCmdAttrs(host().Kernel().get(), host().ComponentModel().get(),
-                                                    bname.addressof(), obj.addressof(), result.put());
-        if (SUCCEEDED(hr)) {
-            EXPECT_EQ(result, obj);
-        }
-        return hr;
-    }
 };
 
 TEST_F(Commands, EachDefinitionHoldsItsItemsInMessageOrder) {
@@ -749,6 +735,12 @@ constexpr ResponseCodeDef StandardCodes[] = {StandardCode(0), StandardCode(5),
                                              StandardCode(32)};
 static_assert(StandardCode(5).type == ResponseCodeType_MiscError);
 static_assert(StandardCode(8).type == ResponseCodeType_DataEntryWarning);
+// Own codes fall in among the standard ones by value; an own code may stand
+// for a standard value left out of the list.
+constexpr auto Merged = StandardCodesWith<0, 6, 32>({{5, ResponseCodeType_DataEntryError, u"a"}, {9, 0, u"b"}});
+static_assert(Merged.size() == 5 && Merged[1].value == 5 && Merged[1].type == ResponseCodeType_DataEntryError &&
+              Merged[2].value == 6 && Merged[3].value == 9 && Merged[4].value == 32);
+static_assert(Echo(Reply(Var(u"a"), Constant(1))).size() == 2 && Reply()[1].variable == u"device_status");
 
 TEST_F(Commands, RecipeDefinesEveryTransactionInOrder) {
     refhost::DDCommand& command = Command("read_meterBodyNumber");
