@@ -124,6 +124,7 @@ protected:
     void TearDown() override {
         ::unsetenv("COMRT_REGISTRY");
         std::filesystem::remove(path_);
+        std::filesystem::remove(path_.string() + ".lock");
     }
 
     static std::string Value(const std::string& key, const std::string& name = "") {

@@ -29,6 +29,7 @@ public:
     }
     ~ScratchRegistry() {
         std::filesystem::remove(path_);
+        std::filesystem::remove(path_.string() + ".lock");
         if (previous_)
             ::setenv("COMRT_REGISTRY", previous_->c_str(), 1);
         else
