@@ -4,11 +4,9 @@
 // definition leaves behind.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "commands/response_codes.h"
 #include "commands_support.h"
 
 namespace ddk::testing {

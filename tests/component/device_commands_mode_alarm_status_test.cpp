@@ -2,12 +2,9 @@
 // configuration status and temperature test commands as the host sees them.
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "commands/response_codes.h"
 #include "commands_support.h"
 
 namespace ddk::testing {

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "commands/response_codes.h"
 #include "commands_support.h"
 
 namespace ddk::testing {
