@@ -90,13 +90,7 @@ HRESULT DDCollection::get_Members(IDDCollectionMemberList** result) {
 }
 
 HRESULT DDCollection::putref_Members(IDDCollectionMemberList* value) {
-    return Member(
-        "IDDCollection.Members putref",
-        [&] {
-            members_ = ComPtr<IDDCollectionMemberList>(comrt::Need(value));
-            membersPut_ = true;
-        },
-        value);
+    return PutRequired("IDDCollection.Members putref", value, members_, membersPut_);
 }
 
 HRESULT DDCollection::put_Label(BSTR value) {

@@ -156,13 +156,7 @@ HRESULT DDTransaction::get_RequestItems(IDDDataItemList** result) {
 }
 
 HRESULT DDTransaction::putref_RequestItems(IDDDataItemList* value) {
-    return Member(
-        "IDDTransaction.RequestItems putref",
-        [&] {
-            request_ = ComPtr<IDDDataItemList>(comrt::Need(value));
-            requestPut_ = true;
-        },
-        value);
+    return PutRequired("IDDTransaction.RequestItems putref", value, request_, requestPut_);
 }
 
 HRESULT DDTransaction::get_ReplyItems(IDDDataItemList** result) {
@@ -170,13 +164,7 @@ HRESULT DDTransaction::get_ReplyItems(IDDDataItemList** result) {
 }
 
 HRESULT DDTransaction::putref_ReplyItems(IDDDataItemList* value) {
-    return Member(
-        "IDDTransaction.ReplyItems putref",
-        [&] {
-            reply_ = ComPtr<IDDDataItemList>(comrt::Need(value));
-            replyPut_ = true;
-        },
-        value);
+    return PutRequired("IDDTransaction.ReplyItems putref", value, reply_, replyPut_);
 }
 
 DDDataItemList* DDTransaction::RequestList() const noexcept { return HostCast<DDDataItemList>(request_); }
@@ -281,13 +269,7 @@ HRESULT DDCommand::get_ResponseCodes(IDDResponseCodeList** result) {
 }
 
 HRESULT DDCommand::putref_ResponseCodes(IDDResponseCodeList* value) {
-    return Member(
-        "IDDCommand.ResponseCodes putref",
-        [&] {
-            responseCodes_ = ComPtr<IDDResponseCodeList>(comrt::Need(value));
-            responseCodesPut_ = true;
-        },
-        value);
+    return PutRequired("IDDCommand.ResponseCodes putref", value, responseCodes_, responseCodesPut_);
 }
 
 HRESULT DDCommand::put_Operation(std::int32_t value) {

@@ -235,13 +235,7 @@ HRESULT DDArray::get_Elements(IDDArrayElementList** result) {
 }
 
 HRESULT DDArray::putref_Elements(IDDArrayElementList* value) {
-    return Member(
-        "IDDArray.Elements putref",
-        [&] {
-            elements_ = ComPtr<IDDArrayElementList>(comrt::Need(value));
-            elementsPut_ = true;
-        },
-        value);
+    return PutRequired("IDDArray.Elements putref", value, elements_, elementsPut_);
 }
 
 DDArrayElementList* DDArray::ElementList() const noexcept { return HostCast<DDArrayElementList>(elements_); }

@@ -111,13 +111,7 @@ HRESULT DDMenu::get_Items(IDDMenuItemList** result) {
 }
 
 HRESULT DDMenu::putref_Items(IDDMenuItemList* value) {
-    return Member(
-        "IDDMenu.Items putref",
-        [&] {
-            items_ = ComPtr<IDDMenuItemList>(comrt::Need(value));
-            itemsPut_ = true;
-        },
-        value);
+    return PutRequired("IDDMenu.Items putref", value, items_, itemsPut_);
 }
 
 HRESULT DDMenu::put_Label(BSTR value) {

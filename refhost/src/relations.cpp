@@ -76,13 +76,7 @@ HRESULT DDUnitRelation::get_DependentItems(IDDRelationItemList** result) {
 }
 
 HRESULT DDUnitRelation::putref_DependentItems(IDDRelationItemList* value) {
-    return Member(
-        "IDDUnitRelation.DependentItems putref",
-        [&] {
-            dependents_ = ComPtr<IDDRelationItemList>(comrt::Need(value));
-            dependentsPut_ = true;
-        },
-        value);
+    return PutRequired("IDDUnitRelation.DependentItems putref", value, dependents_, dependentsPut_);
 }
 
 HRESULT DDUnitRelation::get_UnitVariable(IDDReference** result) {
@@ -206,13 +200,7 @@ HRESULT DDWriteAsOneRelation::get_Items(IDDWriteAsOneItemList** result) {
 }
 
 HRESULT DDWriteAsOneRelation::putref_Items(IDDWriteAsOneItemList* value) {
-    return Member(
-        "IDDWriteAsOneRelation.Items putref",
-        [&] {
-            items_ = ComPtr<IDDWriteAsOneItemList>(comrt::Need(value));
-            itemsPut_ = true;
-        },
-        value);
+    return PutRequired("IDDWriteAsOneRelation.Items putref", value, items_, itemsPut_);
 }
 
 DDWriteAsOneItemList* DDWriteAsOneRelation::ItemList() const noexcept {
@@ -280,13 +268,7 @@ HRESULT DDEditDisplay::get_DisplayItems(IDDEditDisplayItemList** result) {
 }
 
 HRESULT DDEditDisplay::putref_DisplayItems(IDDEditDisplayItemList* value) {
-    return Member(
-        "IDDEditDisplay.DisplayItems putref",
-        [&] {
-            display_ = ComPtr<IDDEditDisplayItemList>(comrt::Need(value));
-            displayPut_ = true;
-        },
-        value);
+    return PutRequired("IDDEditDisplay.DisplayItems putref", value, display_, displayPut_);
 }
 
 HRESULT DDEditDisplay::get_EditItems(IDDEditDisplayItemList** result) {
@@ -294,13 +276,7 @@ HRESULT DDEditDisplay::get_EditItems(IDDEditDisplayItemList** result) {
 }
 
 HRESULT DDEditDisplay::putref_EditItems(IDDEditDisplayItemList* value) {
-    return Member(
-        "IDDEditDisplay.EditItems putref",
-        [&] {
-            edit_ = ComPtr<IDDEditDisplayItemList>(comrt::Need(value));
-            editPut_ = true;
-        },
-        value);
+    return PutRequired("IDDEditDisplay.EditItems putref", value, edit_, editPut_);
 }
 
 HRESULT DDEditDisplay::put_Label(BSTR value) {

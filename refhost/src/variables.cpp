@@ -53,13 +53,7 @@ HRESULT DDVariable::get_VarType(IDDVarType** result) {
 }
 
 HRESULT DDVariable::putref_VarType(IDDVarType* value) {
-    return Member(
-        "IDDVariable.VarType putref",
-        [&] {
-            varType_ = ComPtr<IDDVarType>(comrt::Need(value));
-            varTypeReplaced_ = true;
-        },
-        value);
+    return PutRequired("IDDVariable.VarType putref", value, varType_, varTypeReplaced_);
 }
 
 HRESULT DDVariable::get_Handling(std::int32_t* index, VARIANT_BOOL* result) {

@@ -112,6 +112,20 @@ protected:
             args...);
     }
 
+    // A putref of an object the host object cannot do without (a list, a
+    // type): null is E_POINTER; any other replaces the held one and marks it
+    // put.
+    template <class T>
+    static HRESULT PutRequired(std::string_view member, T* value, ComPtr<T>& slot, bool& put) noexcept {
+        return Member(
+            member,
+            [&] {
+                slot = ComPtr<T>(comrt::Need(value));
+                put = true;
+            },
+            value);
+    }
+
     static void InitOut(VARIANT* p) noexcept {
         if (p) VariantInit(p);
     }
