@@ -3,6 +3,7 @@
 #include "commands/recipe.h"
 
 #include "hosttypes/ids.h"
+#include "server/host_calls.h"
 #include "structure/paths.h"
 
 namespace ddk {
@@ -67,10 +68,7 @@ ComPtr<IDDDataItem> BuildItem(const ComPtr<IDDKernel>& Kernel, const ComPtr<IDDC
     auto item = NewDataItem(hosttypes::DataItemKind_Reference);
     ComPtr<IDDReference> reference;
     if (row.shape == DataItemDef::Shape::Variable) {
-        reference = CreateInstance<IDDReference>(hosttypes::CLSID_DDReference);
-        BStr name(row.variable);
-        std::int32_t kind = hosttypes::ItemKind_Variable;
-        check(reference->SetTarget(name.addressof(), &kind));
+        reference = NewReference(row.variable, hosttypes::ItemKind_Variable);
     } else {
         const IndexedMember& e = *Need(row.expression);
         reference =

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "hosttypes/ids.h"
+#include "server/host_calls.h"
 
 namespace ddk {
 
@@ -12,25 +13,10 @@ using comrt::CreateInstance;
 using comrt::Need;
 using comrt::Throw;
 using comrt::Variant;
-using hosttypes::IDDErrorLog;
 
 namespace {
 
 constexpr std::int32_t AppendAtEnd = 0;
-
-ComPtr<IDDReference> NewReference(Text name, std::int32_t kind) {
-    auto reference = CreateInstance<IDDReference>(hosttypes::CLSID_DDReference);
-    BStr target(name);
-    check(reference->SetTarget(target.addressof(), &kind));
-    return reference;
-}
-
-// An object result taken through face I: no object stays empty; an object
-// without I fails like any failing host call.
-template <class I>
-ComPtr<I> TakeAs(const ComPtr<IDispatch>& object) {
-    return object ? object.as<I>() : ComPtr<I>();
-}
 
 // The collection face of an item, for the next member look-up.
 ComPtr<IDDCollection> CollectionFace(const ComPtr<IDDItem>& item) {
@@ -171,24 +157,11 @@ void MenuAttrs::NewList() {
     check(obj_->putref_Items(list.get()));
 }
 
-Variant MenuAttrs::ReadLive(Text variableName) {
-    auto reference = NewReference(variableName, hosttypes::ItemKind_Variable);
-    ComPtr<IDispatch> resolved;
-    check(Need(kernel_)->ResolveVariable(reference.addressof(), resolved.put()));
-    // No variable, or no value face: the condition cannot be decided
-    // (E_POINTER, E_NOINTERFACE).
-    const auto variable = resolved.as<IDDVariable>();
-    Variant value;
-    check(variable->get_Value(value.put()));
-    return value;
-}
+// No variable, or no value face: the condition cannot be decided
+// (E_POINTER, E_NOINTERFACE).
+Variant MenuAttrs::ReadLive(Text variableName) { return LiveValue(kernel_, variableName); }
 
-void MenuAttrs::Report(Text text) const {
-    ComPtr<IDDErrorLog> log;
-    check(Need(model_)->get_ErrorLog(log.put()));
-    BStr message(text);
-    check(Need(log)->ReportError(message.addressof()));
-}
+void MenuAttrs::Report(Text text) const { ReportError(model_, text); }
 
 ComPtr<IDDReference> MenuAttrs::EntryReference(const MenuEntryDef& entry, ComPtr<IDDReference> named) {
     switch (entry.form) {

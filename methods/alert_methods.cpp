@@ -2,18 +2,15 @@
 // offered only while no alert bit is set.
 #include <array>
 
-#include "hosttypes/ids.h"
 #include "methods/service_methods.h"
+#include "server/host_calls.h"
 
 namespace ddk {
 
 namespace {
 
-using comrt::BStr;
 using comrt::check;
 using comrt::Need;
-using hosttypes::IDDReference;
-using hosttypes::IDDVariable;
 
 struct AlertBit {
     Text variable;
@@ -43,14 +40,7 @@ constexpr std::array<AlertBit, 35> AlertBits = {{
 // The live value of a variable, resolved afresh through the kernel, as an
 // integer; an empty or null value sets no bit.
 std::int32_t LiveBits(const ComPtr<IDDKernel>& Kernel, Text variable) {
-    auto reference = comrt::CreateInstance<IDDReference>(hosttypes::CLSID_DDReference);
-    BStr name(variable);
-    std::int32_t kind = hosttypes::ItemKind_Variable;
-    check(reference->SetTarget(name.addressof(), &kind));
-    ComPtr<IDispatch> resolved;
-    check(Need(Kernel)->ResolveVariable(reference.addressof(), resolved.put()));
-    comrt::Variant value;
-    check(resolved.as<IDDVariable>()->get_Value(value.put()));
+    const comrt::Variant value = LiveValue(Kernel, variable);
     if (value.vt() == VT_EMPTY || value.vt() == VT_NULL) return 0;
     comrt::Variant number;
     check(VariantChangeType(number.put(), value.get(), 0, VT_I4));

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "server/host_calls.h"
+
 namespace ddk {
 
 namespace {
@@ -70,12 +72,7 @@ struct HostClass<IDDCollection> {
 template <class Face>
 void RegisterItem(IDDComponentModel* ComponentModel, IDDReferenceList* list, std::u16string_view name) {
     const ComPtr<Face> item = comrt::CreateInstance<Face>(HostClass<Face>::clsid);
-    const ComPtr<IDDReference> reference = comrt::CreateInstance<IDDReference>(CLSID_DDReference);
-    {
-        comrt::BStr target(name);
-        std::int32_t kind = HostClass<Face>::kind;
-        check(reference->SetTarget(target.addressof(), &kind));
-    }
+    const ComPtr<IDDReference> reference = NewReference(name, HostClass<Face>::kind);
     if (list) {
         ComPtr<IDDReference> hold(reference);
         std::int32_t before = 0;

@@ -1,39 +1,15 @@
 // Run-time reference paths, evaluated through the kernel at every call.
 #include "structure/paths.h"
 
-#include "hosttypes/ids.h"
+#include "server/host_calls.h"
 
 namespace ddk {
 
-using comrt::BStr;
 using comrt::check;
-using comrt::CreateInstance;
 using comrt::Need;
 using comrt::Variant;
-using hosttypes::IDDErrorLog;
 
 namespace {
-
-ComPtr<IDDReference> NewReference(Text name, std::int32_t kind) {
-    auto reference = CreateInstance<IDDReference>(hosttypes::CLSID_DDReference);
-    BStr target(name);
-    check(reference->SetTarget(target.addressof(), &kind));
-    return reference;
-}
-
-// An object result taken as I: Nothing stays Nothing; an object without I
-// fails the call like any other host failure.
-template <class I>
-ComPtr<I> TakeAs(const ComPtr<IDispatch>& object) {
-    return object ? object.as<I>() : ComPtr<I>();
-}
-
-void Report(const ComPtr<IDDComponentModel>& ComponentModel, Text text) {
-    ComPtr<IDDErrorLog> log;
-    check(Need(ComponentModel)->get_ErrorLog(log.put()));
-    BStr message(text);
-    check(Need(log)->ReportError(message.addressof()));
-}
 
 // One member look-up from the current item; a skipped step (no current item,
 // or an item without a collection face) leaves Nothing.
@@ -78,7 +54,7 @@ PathResult EvaluatePath(const ComPtr<IDDKernel>& Kernel, const ComPtr<IDDCompone
     // earlier Nothing: the site's text is then reported again.
     const auto nothingCheck = [&] {
         if (current) return true;
-        Report(ComponentModel, site.nothingText);
+        ReportError(ComponentModel, site.nothingText);
         return false;
     };
 
@@ -120,14 +96,14 @@ PathResult EvaluatePath(const ComPtr<IDDKernel>& Kernel, const ComPtr<IDDCompone
     check(current->get_Reference(result.reference.put()));
     if (!result.reference) {
         // An item without a reference names nothing the slot could hold.
-        Report(ComponentModel, site.nothingText);
+        ReportError(ComponentModel, site.nothingText);
         return {};
     }
     if (site.variablesText) {
         std::int32_t kind = -1;
         check(result.reference->get_Kind(&kind));
         if (kind != hosttypes::ItemKind_Variable) {
-            Report(ComponentModel, *site.variablesText);
+            ReportError(ComponentModel, *site.variablesText);
             return {};
         }
     }

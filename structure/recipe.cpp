@@ -2,6 +2,7 @@
 #include "structure/recipe.h"
 
 #include "hosttypes/ids.h"
+#include "server/host_calls.h"
 
 namespace ddk {
 
@@ -14,17 +15,9 @@ using hosttypes::IDDArrayElementList;
 using hosttypes::IDDCollectionMember;
 using hosttypes::IDDCollectionMemberList;
 
-ComPtr<IDDReference> PlainReference(const Target& target) {
-    auto reference = CreateInstance<IDDReference>(hosttypes::CLSID_DDReference);
-    BStr name(target.name);
-    std::int32_t kind = target.kind;
-    check(reference->SetTarget(name.addressof(), &kind));
-    return reference;
-}
-
 ComPtr<IDDReference> MemberReference(const ComPtr<IDDKernel>& Kernel, const ComPtr<IDDComponentModel>& ComponentModel,
                                      const Target& target, const PathSite* path) {
-    if (!path) return PlainReference(target);
+    if (!path) return NewReference(target.name, target.kind);
     return EvaluatePath(Kernel, ComponentModel, *path).reference;
 }
 

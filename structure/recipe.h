@@ -39,11 +39,6 @@ struct MemberDef {
     const PathSite* path = nullptr;  // as ElementDef::path
 };
 
-// The reference of a collection member or array element that names a plain
-// target: a new DDReference with SetTarget(name, kind). The target is not
-// resolved here.
-ComPtr<IDDReference> PlainReference(const Target& target);
-
 // The reference of a member or element: a new plain reference, or, for a
 // path, the reference of the item it ends in (null after the path reported).
 ComPtr<IDDReference> MemberReference(const ComPtr<IDDKernel>& Kernel, const ComPtr<IDDComponentModel>& ComponentModel,

@@ -2,6 +2,7 @@
 #include "structure/relation_recipe.h"
 
 #include "hosttypes/ids.h"
+#include "server/host_calls.h"
 #include "structure/recipe.h"
 
 namespace ddk {
@@ -33,7 +34,7 @@ void FillRefreshList(const ComPtr<IDDKernel>& Kernel, const ComPtr<IDDComponentM
             if (!found) continue;  // reported; the entry is left out
             reference = std::move(found.reference);
         } else {
-            reference = PlainReference({entry.variable, ItemKind_Variable});
+            reference = NewReference(entry.variable, ItemKind_Variable);
         }
         ComPtr<IDDRelationItemList> list;
         check((relation->*get)(list.put()));
@@ -56,7 +57,7 @@ ComPtr<IDDUnitRelation> UnitRelationRecipe(const ComPtr<IDDKernel>& Kernel,
             check(Obj->putref_UnitVariable(reference.addressof()));
         }
     } else {
-        ComPtr<IDDReference> reference = PlainReference({unitVariable.variable, ItemKind_Variable});
+        ComPtr<IDDReference> reference = NewReference(unitVariable.variable, ItemKind_Variable);
         check(Obj->putref_UnitVariable(reference.addressof()));
     }
     {
@@ -65,7 +66,7 @@ ComPtr<IDDUnitRelation> UnitRelationRecipe(const ComPtr<IDDKernel>& Kernel,
         check(Obj->putref_DependentItems(list.get()));
     }
     for (Text dependent : dependents) {
-        ComPtr<IDDReference> reference = PlainReference({dependent, ItemKind_Variable});
+        ComPtr<IDDReference> reference = NewReference(dependent, ItemKind_Variable);
         ComPtr<IDDRelationItemList> list;
         check(Obj->get_DependentItems(list.put()));
         check(Need(list)->Add(reference.addressof()));

@@ -2,6 +2,7 @@
 // shows the minimum span and sensor limits of the primary variable's device
 // variable beside them.
 #include "hosttypes/ids.h"
+#include "server/host_calls.h"
 #include "structure/paths.h"
 #include "structure/recipe.h"
 #include "structure/relations.h"
@@ -66,7 +67,7 @@ ComPtr<IDDWriteAsOneRelation> WriteAsOneSpecifier_scaling_wao(ComPtr<IDDKernel> 
         check(Obj->putref_Items(list.get()));
     }
     for (Text name : RangeValues) {
-        ComPtr<IDDReference> reference = PlainReference({name, ItemKind_Variable});
+        ComPtr<IDDReference> reference = NewReference(name, ItemKind_Variable);
         auto item = CreateInstance<IDDWriteAsOneItem>(hosttypes::CLSID_DDWriteAsOneItem);
         check(item->putref_Reference(reference.get()));
         ComPtr<IDDWriteAsOneItemList> items;
@@ -96,7 +97,7 @@ ComPtr<IDDEditDisplay> EditDisplayAttrs_rerangeEditDisplay(ComPtr<IDDKernel> Ker
         auto list = CreateInstance<IDDEditDisplayItemList>(hosttypes::CLSID_DDEditDisplayItemList);
         check(Obj->putref_EditItems(list.get()));
     }
-    InsertFirst(Obj, &IDDEditDisplay::get_EditItems, PlainReference({u"scaling_wao", ItemKind_WriteAsOneRelation}));
+    InsertFirst(Obj, &IDDEditDisplay::get_EditItems, NewReference(u"scaling_wao", ItemKind_WriteAsOneRelation));
     return ComPtr<IDDEditDisplay>(Obj);
 }
 

@@ -1,5 +1,6 @@
 #include "variables/recipe.h"
 
+#include "server/host_calls.h"
 #include "server/variable_flags.h"
 
 namespace ddk {
@@ -19,14 +20,6 @@ constexpr std::int16_t ArithmeticOptionDefault = 0;
 constexpr std::int32_t RangeIndex = 0;  // the description gives one range
 
 VARIANT_BOOL Bool(bool b) { return b ? VARIANT_TRUE : VARIANT_FALSE; }
-
-// A new reference targeting an item.
-ComPtr<IDDReference> NewReference(Text name, std::int32_t kind) {
-    auto reference = CreateInstance<IDDReference>(CLSID_DDReference);
-    BStr target(name);
-    check(reference->SetTarget(target.addressof(), &kind));
-    return reference;
-}
 
 // The face I of an object result, by query; a null result is E_POINTER.
 template <class I, class T>
@@ -323,14 +316,7 @@ void VarAttrs::Index(std::int16_t size, Text arrayName) {
     }
 }
 
-Variant VarAttrs::LiveValue(Text variableName) {
-    auto reference = NewReference(variableName, ItemKind_Variable);
-    ComPtr<IDispatch> resolved;
-    check(Need(kernel_)->ResolveVariable(reference.addressof(), resolved.put()));
-    Variant value;
-    check(Face<IDDVariable>(resolved)->get_Value(value.put()));
-    return value;
-}
+Variant VarAttrs::LiveValue(Text variableName) { return ddk::LiveValue(kernel_, variableName); }
 
 void VarAttrs::EditActions(std::initializer_list<Target> targets) {
     const auto list = CreateInstance<IDDReferenceList>(CLSID_DDReferenceList);
