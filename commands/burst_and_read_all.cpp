@@ -31,22 +31,13 @@ constexpr IndexedMember QvValue_3149_112{DeviceVariablesArray, u"quaternary_vari
                                          uR"(00\\03\\0704\\Cmn7_4:3149,112: reference evaluates to Nothing)",
                                          uR"(00\\03\\0704\\Cmn7_4:3149,112: reference must evaluate to variable)"};
 
-// write_burst_device_variables: command 107.
-constexpr DataItemDef WriteBurstDeviceVariablesRequest[] = {
-    Var(u"burst_variable_code_1"),
-    Var(u"burst_variable_code_2"),
-    Var(u"burst_variable_code_3"),
-    Var(u"burst_variable_code_4"),
-};
-constexpr DataItemDef WriteBurstDeviceVariablesReply[] = {
-    ResponseCode,
-    DeviceStatus,
-    Var(u"burst_variable_code_1"),
-    Var(u"burst_variable_code_2"),
-    Var(u"burst_variable_code_3"),
-    Var(u"burst_variable_code_4"),
-};
-constexpr ResponseCodeDef WriteBurstDeviceVariablesCodes[] = {
+constexpr auto BurstDeviceVariables = Reply(Var(u"burst_variable_code_1"), Var(u"burst_variable_code_2"),
+                                            Var(u"burst_variable_code_3"), Var(u"burst_variable_code_4"));
+constexpr auto BurstCommandNumber = Reply(Var(u"burst_command_number"));
+constexpr auto BurstModeSelect = Reply(Var(u"burst_mode_select"));
+
+// The three burst settings fail alike.
+constexpr ResponseCodeDef BurstSettingCodes[] = {
     NoSpecificError,
     InvalidSelection,
     TooFewDataBytes,
@@ -55,55 +46,9 @@ constexpr ResponseCodeDef WriteBurstDeviceVariablesCodes[] = {
     AccessRestricted,
 };
 
-// write_burst_command_number: command 108.
-constexpr DataItemDef WriteBurstCommandNumberRequest[] = {
-    Var(u"burst_command_number"),
-};
-constexpr DataItemDef WriteBurstCommandNumberReply[] = {
-    ResponseCode,
-    DeviceStatus,
-    Var(u"burst_command_number"),
-};
-constexpr ResponseCodeDef WriteBurstCommandNumberCodes[] = {
-    NoSpecificError,
-    InvalidSelection,
-    TooFewDataBytes,
-    FieldDeviceSpecificError,
-    InWriteProtectMode,
-    AccessRestricted,
-};
-
-// burst_mode_control: command 109.
-constexpr DataItemDef BurstModeControlRequest[] = {
-    Var(u"burst_mode_select"),
-};
-constexpr DataItemDef BurstModeControlReply[] = {
-    ResponseCode,
-    DeviceStatus,
-    Var(u"burst_mode_select"),
-};
-constexpr ResponseCodeDef BurstModeControlCodes[] = {
-    NoSpecificError,
-    InvalidSelection,
-    TooFewDataBytes,
-    FieldDeviceSpecificError,
-    InWriteProtectMode,
-    AccessRestricted,
-};
-
-// read_all_dynamic_variables: command 110.
-constexpr DataItemDef ReadAllDynamicVariablesReply[] = {
-    ResponseCode,
-    DeviceStatus,
-    RunTime(PvUnits_3146_52),
-    RunTime(PvValue_3146_106),
-    RunTime(SvUnits_3147_54),
-    RunTime(SvValue_3147_110),
-    RunTime(TvUnits_3148_53),
-    RunTime(TvValue_3148_108),
-    RunTime(QvUnits_3149_55),
-    RunTime(QvValue_3149_112),
-};
+constexpr auto AllDynamicVariables =
+    Reply(RunTime(PvUnits_3146_52), RunTime(PvValue_3146_106), RunTime(SvUnits_3147_54), RunTime(SvValue_3147_110),
+          RunTime(TvUnits_3148_53), RunTime(TvValue_3148_108), RunTime(QvUnits_3149_55), RunTime(QvValue_3149_112));
 constexpr ResponseCodeDef ReadAllDynamicVariablesCodes[] = {
     NoSpecificError,
     FieldDeviceSpecificError,
@@ -116,25 +61,25 @@ constexpr ResponseCodeDef ReadAllDynamicVariablesCodes[] = {
 
 ComPtr<IDDCommand> CmdAttrs_write_burst_device_variables(ComPtr<IDDKernel> Kernel,
                                                          ComPtr<IDDComponentModel> ComponentModel, IDDCommand*& Obj) {
-    return DefineCommand(Kernel, ComponentModel, Obj, 107, CommandOperation_Write, WriteBurstDeviceVariablesRequest,
-                         WriteBurstDeviceVariablesReply, WriteBurstDeviceVariablesCodes);
+    return DefineCommand(Kernel, ComponentModel, Obj, 107, CommandOperation_Write, Echo(BurstDeviceVariables),
+                         BurstDeviceVariables, BurstSettingCodes);
 }
 
 ComPtr<IDDCommand> CmdAttrs_write_burst_command_number(ComPtr<IDDKernel> Kernel,
                                                        ComPtr<IDDComponentModel> ComponentModel, IDDCommand*& Obj) {
-    return DefineCommand(Kernel, ComponentModel, Obj, 108, CommandOperation_Write, WriteBurstCommandNumberRequest,
-                         WriteBurstCommandNumberReply, WriteBurstCommandNumberCodes);
+    return DefineCommand(Kernel, ComponentModel, Obj, 108, CommandOperation_Write, Echo(BurstCommandNumber),
+                         BurstCommandNumber, BurstSettingCodes);
 }
 
 ComPtr<IDDCommand> CmdAttrs_burst_mode_control(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponentModel> ComponentModel,
                                                IDDCommand*& Obj) {
-    return DefineCommand(Kernel, ComponentModel, Obj, 109, CommandOperation_Write, BurstModeControlRequest,
-                         BurstModeControlReply, BurstModeControlCodes);
+    return DefineCommand(Kernel, ComponentModel, Obj, 109, CommandOperation_Write, Echo(BurstModeSelect),
+                         BurstModeSelect, BurstSettingCodes);
 }
 
 ComPtr<IDDCommand> CmdAttrs_read_all_dynamic_variables(ComPtr<IDDKernel> Kernel,
                                                        ComPtr<IDDComponentModel> ComponentModel, IDDCommand*& Obj) {
-    return DefineCommand(Kernel, ComponentModel, Obj, 110, CommandOperation_Read, {}, ReadAllDynamicVariablesReply,
+    return DefineCommand(Kernel, ComponentModel, Obj, 110, CommandOperation_Read, {}, AllDynamicVariables,
                          ReadAllDynamicVariablesCodes);
 }
 

@@ -7,11 +7,8 @@ namespace ddk {
 
 namespace {
 
-// reset_configuration_change_flag: command 38.
-constexpr DataItemDef ResetConfigurationChangeFlagReply[] = {
-    ResponseCode,
-    DeviceStatus,
-};
+// The commands that only act answer with the two openers alone.
+constexpr auto StatusOnly = Reply();
 constexpr ResponseCodeDef ResetConfigurationChangeFlagCodes[] = {
     NoSpecificError,
     FieldDeviceSpecificError,
@@ -19,15 +16,7 @@ constexpr ResponseCodeDef ResetConfigurationChangeFlagCodes[] = {
     AccessRestricted,
 };
 
-// enter_exit_fixed_pv_current_mode: command 40.
-constexpr DataItemDef EnterExitFixedPvCurrentModeRequest[] = {
-    Var(u"loopCurrent"),
-};
-constexpr DataItemDef EnterExitFixedPvCurrentModeReply[] = {
-    ResponseCode,
-    DeviceStatus,
-    Var(u"loopCurrent"),
-};
+constexpr auto LoopCurrent = Reply(Var(u"loopCurrent"));
 constexpr ResponseCodeDef EnterExitFixedPvCurrentModeCodes[] = {
     NoSpecificError,
     ValueTooHigh,
@@ -40,41 +29,17 @@ constexpr ResponseCodeDef EnterExitFixedPvCurrentModeCodes[] = {
     Busy,
 };
 
-// perform_self_test: command 41.
-constexpr DataItemDef PerformSelfTestReply[] = {
-    ResponseCode,
-    DeviceStatus,
-};
-constexpr ResponseCodeDef PerformSelfTestCodes[] = {
+// Self test and device reset fail alike.
+constexpr ResponseCodeDef SelfTestAndResetCodes[] = {
     NoSpecificError,
     FieldDeviceSpecificError,
     AccessRestricted,
     Busy,
 };
 
-// perform_device_reset: command 42.
-constexpr DataItemDef PerformDeviceResetReply[] = {
-    ResponseCode,
-    DeviceStatus,
-};
-constexpr ResponseCodeDef PerformDeviceResetCodes[] = {
-    NoSpecificError,
-    FieldDeviceSpecificError,
-    AccessRestricted,
-    Busy,
-};
-
-// read_additional_device_status: command 48.
-constexpr DataItemDef ReadAdditionalDeviceStatusReply[] = {
-    ResponseCode,
-    DeviceStatus,
-    Var(u"device_specific_status_0"),
-    Var(u"device_specific_status_1"),
-    Var(u"device_specific_status_2"),
-    Var(u"device_specific_status_3"),
-    Var(u"device_specific_status_4"),
-    Var(u"device_specific_status_5"),
-};
+constexpr auto AdditionalDeviceStatus =
+    Reply(Var(u"device_specific_status_0"), Var(u"device_specific_status_1"), Var(u"device_specific_status_2"),
+          Var(u"device_specific_status_3"), Var(u"device_specific_status_4"), Var(u"device_specific_status_5"));
 constexpr ResponseCodeDef ReadAdditionalDeviceStatusCodes[] = {
     NoSpecificError,
     FieldDeviceSpecificError,
@@ -87,32 +52,32 @@ constexpr ResponseCodeDef ReadAdditionalDeviceStatusCodes[] = {
 ComPtr<IDDCommand> CmdAttrs_reset_configuration_change_flag(ComPtr<IDDKernel> Kernel,
                                                             ComPtr<IDDComponentModel> ComponentModel,
                                                             IDDCommand*& Obj) {
-    return DefineCommand(Kernel, ComponentModel, Obj, 38, CommandOperation_Command, {},
-                         ResetConfigurationChangeFlagReply, ResetConfigurationChangeFlagCodes);
+    return DefineCommand(Kernel, ComponentModel, Obj, 38, CommandOperation_Command, {}, StatusOnly,
+                         ResetConfigurationChangeFlagCodes);
 }
 
 ComPtr<IDDCommand> CmdAttrs_enter_exit_fixed_pv_current_mode(ComPtr<IDDKernel> Kernel,
                                                              ComPtr<IDDComponentModel> ComponentModel,
                                                              IDDCommand*& Obj) {
-    return DefineCommand(Kernel, ComponentModel, Obj, 40, CommandOperation_Command, EnterExitFixedPvCurrentModeRequest,
-                         EnterExitFixedPvCurrentModeReply, EnterExitFixedPvCurrentModeCodes);
+    return DefineCommand(Kernel, ComponentModel, Obj, 40, CommandOperation_Command, Echo(LoopCurrent), LoopCurrent,
+                         EnterExitFixedPvCurrentModeCodes);
 }
 
 ComPtr<IDDCommand> CmdAttrs_perform_self_test(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponentModel> ComponentModel,
                                               IDDCommand*& Obj) {
-    return DefineCommand(Kernel, ComponentModel, Obj, 41, CommandOperation_Command, {}, PerformSelfTestReply,
-                         PerformSelfTestCodes);
+    return DefineCommand(Kernel, ComponentModel, Obj, 41, CommandOperation_Command, {}, StatusOnly,
+                         SelfTestAndResetCodes);
 }
 
 ComPtr<IDDCommand> CmdAttrs_perform_device_reset(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponentModel> ComponentModel,
                                                  IDDCommand*& Obj) {
-    return DefineCommand(Kernel, ComponentModel, Obj, 42, CommandOperation_Command, {}, PerformDeviceResetReply,
-                         PerformDeviceResetCodes);
+    return DefineCommand(Kernel, ComponentModel, Obj, 42, CommandOperation_Command, {}, StatusOnly,
+                         SelfTestAndResetCodes);
 }
 
 ComPtr<IDDCommand> CmdAttrs_read_additional_device_status(ComPtr<IDDKernel> Kernel,
                                                           ComPtr<IDDComponentModel> ComponentModel, IDDCommand*& Obj) {
-    return DefineCommand(Kernel, ComponentModel, Obj, 48, CommandOperation_Read, {}, ReadAdditionalDeviceStatusReply,
+    return DefineCommand(Kernel, ComponentModel, Obj, 48, CommandOperation_Read, {}, AdditionalDeviceStatus,
                          ReadAdditionalDeviceStatusCodes);
 }
 

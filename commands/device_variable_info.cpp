@@ -32,17 +32,12 @@ constexpr IndexedMember DvMinimumSpan_1986_51{DeviceVariablesArray, u"device_var
                                               uR"(00\\03\\0704\\Cmn7_4:1986, 51: reference evaluates to Nothing)",
                                               uR"(00\\03\\0704\\Cmn7_4:1986, 51: reference must evaluate to variable)"};
 
-// write_device_variable_units: command 53.
+// The reply evaluates the units from its own source position, so the request does not echo it.
 constexpr DataItemDef WriteDeviceVariableUnitsRequest[] = {
     Var(u"device_variable_code", 0, IsInfo | IsIndex),
     RunTime(DvUnits_1947_51),
 };
-constexpr DataItemDef WriteDeviceVariableUnitsReply[] = {
-    ResponseCode,
-    DeviceStatus,
-    Var(u"device_variable_code", 0, IsInfo | IsIndex),
-    RunTime(DvUnits_1952_51),
-};
+constexpr auto DeviceVariableUnits = Reply(Var(u"device_variable_code", 0, IsInfo | IsIndex), RunTime(DvUnits_1952_51));
 constexpr ResponseCodeDef WriteDeviceVariableUnitsCodes[] = {
     NoSpecificError,
     TooFewDataBytes,
@@ -54,21 +49,13 @@ constexpr ResponseCodeDef WriteDeviceVariableUnitsCodes[] = {
     Busy,
 };
 
-// read_device_variable_information: command 54.
 constexpr DataItemDef ReadDeviceVariableInformationRequest[] = {
     Var(u"device_variable_code", 0, IsInfo | IsIndex),
 };
-constexpr DataItemDef ReadDeviceVariableInformationReply[] = {
-    ResponseCode,
-    DeviceStatus,
-    Var(u"device_variable_code", 0, IsInfo | IsIndex),
-    RunTime(DvSerialNumber_1981_51),
-    RunTime(DvUnits_1982_51),
-    RunTime(DvUpperLimit_1983_51),
-    RunTime(DvLowerLimit_1984_51),
-    RunTime(DvDamping_1985_51),
-    RunTime(DvMinimumSpan_1986_51),
-};
+constexpr auto DeviceVariableInformation =
+    Reply(Var(u"device_variable_code", 0, IsInfo | IsIndex), RunTime(DvSerialNumber_1981_51), RunTime(DvUnits_1982_51),
+          RunTime(DvUpperLimit_1983_51), RunTime(DvLowerLimit_1984_51), RunTime(DvDamping_1985_51),
+          RunTime(DvMinimumSpan_1986_51));
 constexpr ResponseCodeDef ReadDeviceVariableInformationCodes[] = {
     NoSpecificError,
     InvalidSelection,
@@ -83,14 +70,14 @@ constexpr ResponseCodeDef ReadDeviceVariableInformationCodes[] = {
 ComPtr<IDDCommand> CmdAttrs_write_device_variable_units(ComPtr<IDDKernel> Kernel,
                                                         ComPtr<IDDComponentModel> ComponentModel, IDDCommand*& Obj) {
     return DefineCommand(Kernel, ComponentModel, Obj, 53, CommandOperation_Write, WriteDeviceVariableUnitsRequest,
-                         WriteDeviceVariableUnitsReply, WriteDeviceVariableUnitsCodes);
+                         DeviceVariableUnits, WriteDeviceVariableUnitsCodes);
 }
 
 ComPtr<IDDCommand> CmdAttrs_read_device_variable_information(ComPtr<IDDKernel> Kernel,
                                                              ComPtr<IDDComponentModel> ComponentModel,
                                                              IDDCommand*& Obj) {
     return DefineCommand(Kernel, ComponentModel, Obj, 54, CommandOperation_Read, ReadDeviceVariableInformationRequest,
-                         ReadDeviceVariableInformationReply, ReadDeviceVariableInformationCodes);
+                         DeviceVariableInformation, ReadDeviceVariableInformationCodes);
 }
 
 }  // namespace ddk

@@ -38,49 +38,14 @@ constexpr IndexedMember QvValue_418_112{DeviceVariablesArray, u"quaternary_varia
                                         uR"(00\\02\\0502\\Univ5_2: 418,112: reference evaluates to Nothing)",
                                         uR"(00\\02\\0502\\Univ5_2: 418,112: reference must evaluate to variable)"};
 
-// read_pv: command 1.
-constexpr DataItemDef ReadPvReply[] = {
-    ResponseCode,
-    DeviceStatus,
-    RunTime(PvUnits_369_52),
-    RunTime(PvValue_369_106),
-};
-constexpr ResponseCodeDef ReadPvCodes[] = {
-    NoSpecificError,
-    FieldDeviceSpecificError,
-    UpdateFail,
-    AccessRestricted,
-};
+constexpr auto Pv = Reply(RunTime(PvUnits_369_52), RunTime(PvValue_369_106));
+constexpr auto PvCurrentAndPercentRange = Reply(Var(u"loopCurrent"), Var(u"percentRange"));
+constexpr auto DynamicVariablesAndPvCurrent =
+    Reply(Var(u"loopCurrent"), RunTime(PvUnits_415_52), RunTime(PvValue_415_106), RunTime(SvUnits_416_54),
+          RunTime(SvValue_416_110), RunTime(TvUnits_417_53), RunTime(TvValue_417_108), RunTime(QvUnits_418_55),
+          RunTime(QvValue_418_112));
 
-// read_pv_current_and_percent_range: command 2.
-constexpr DataItemDef ReadPvCurrentAndPercentRangeReply[] = {
-    ResponseCode,
-    DeviceStatus,
-    Var(u"loopCurrent"),
-    Var(u"percentRange"),
-};
-constexpr ResponseCodeDef ReadPvCurrentAndPercentRangeCodes[] = {
-    NoSpecificError,
-    FieldDeviceSpecificError,
-    UpdateFail,
-    AccessRestricted,
-};
-
-// read_dynamic_variables_and_pv_current: command 3.
-constexpr DataItemDef ReadDynamicVariablesAndPvCurrentReply[] = {
-    ResponseCode,
-    DeviceStatus,
-    Var(u"loopCurrent"),
-    RunTime(PvUnits_415_52),
-    RunTime(PvValue_415_106),
-    RunTime(SvUnits_416_54),
-    RunTime(SvValue_416_110),
-    RunTime(TvUnits_417_53),
-    RunTime(TvValue_417_108),
-    RunTime(QvUnits_418_55),
-    RunTime(QvValue_418_112),
-};
-constexpr ResponseCodeDef ReadDynamicVariablesAndPvCurrentCodes[] = {
+constexpr ResponseCodeDef DynamicReadCodes[] = {
     NoSpecificError,
     FieldDeviceSpecificError,
     UpdateFail,
@@ -91,21 +56,21 @@ constexpr ResponseCodeDef ReadDynamicVariablesAndPvCurrentCodes[] = {
 
 ComPtr<IDDCommand> CmdAttrs_read_pv(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponentModel> ComponentModel,
                                     IDDCommand*& Obj) {
-    return DefineCommand(Kernel, ComponentModel, Obj, 1, CommandOperation_Read, {}, ReadPvReply, ReadPvCodes);
+    return DefineCommand(Kernel, ComponentModel, Obj, 1, CommandOperation_Read, {}, Pv, DynamicReadCodes);
 }
 
 ComPtr<IDDCommand> CmdAttrs_read_pv_current_and_percent_range(ComPtr<IDDKernel> Kernel,
                                                               ComPtr<IDDComponentModel> ComponentModel,
                                                               IDDCommand*& Obj) {
-    return DefineCommand(Kernel, ComponentModel, Obj, 2, CommandOperation_Read, {}, ReadPvCurrentAndPercentRangeReply,
-                         ReadPvCurrentAndPercentRangeCodes);
+    return DefineCommand(Kernel, ComponentModel, Obj, 2, CommandOperation_Read, {}, PvCurrentAndPercentRange,
+                         DynamicReadCodes);
 }
 
 ComPtr<IDDCommand> CmdAttrs_read_dynamic_variables_and_pv_current(ComPtr<IDDKernel> Kernel,
                                                                   ComPtr<IDDComponentModel> ComponentModel,
                                                                   IDDCommand*& Obj) {
-    return DefineCommand(Kernel, ComponentModel, Obj, 3, CommandOperation_Read, {},
-                         ReadDynamicVariablesAndPvCurrentReply, ReadDynamicVariablesAndPvCurrentCodes);
+    return DefineCommand(Kernel, ComponentModel, Obj, 3, CommandOperation_Read, {}, DynamicVariablesAndPvCurrent,
+                         DynamicReadCodes);
 }
 
 }  // namespace ddk

@@ -6,46 +6,21 @@ namespace ddk {
 
 namespace {
 
-// read_unique_identifier: command 0.
-constexpr DataItemDef ReadUniqueIdentifierReply[] = {
-    ResponseCode,
-    DeviceStatus,
-    Constant(254),
-    Var(u"manufacturer_id"),
-    Var(u"device_type"),
-    Var(u"request_preambles"),
-    Var(u"universal_revision"),
-    Var(u"transmitter_revision"),
-    Var(u"software_revision"),
-    Var(u"hardware_revision", 0xF8),
-    Var(u"physical_signaling_code", 0x07),
-    Var(u"device_flags"),
-    Var(u"device_id"),
-};
+// Both commands answer with the same identity.
+constexpr auto UniqueIdentifier =
+    Reply(Constant(254), Var(u"manufacturer_id"), Var(u"device_type"), Var(u"request_preambles"),
+          Var(u"universal_revision"), Var(u"transmitter_revision"), Var(u"software_revision"),
+          Var(u"hardware_revision", 0xF8), Var(u"physical_signaling_code", 0x07), Var(u"device_flags"),
+          Var(u"device_id"));
+
 constexpr ResponseCodeDef ReadUniqueIdentifierCodes[] = {
     NoSpecificError,
     FieldDeviceSpecificError,
     AccessRestricted,
 };
 
-// read_unique_identifier_with_tag: command 11.
 constexpr DataItemDef ReadUniqueIdentifierWithTagRequest[] = {
     Var(u"tag"),
-};
-constexpr DataItemDef ReadUniqueIdentifierWithTagReply[] = {
-    ResponseCode,
-    DeviceStatus,
-    Constant(254),
-    Var(u"manufacturer_id"),
-    Var(u"device_type"),
-    Var(u"request_preambles"),
-    Var(u"universal_revision"),
-    Var(u"transmitter_revision"),
-    Var(u"software_revision"),
-    Var(u"hardware_revision", 0xF8),
-    Var(u"physical_signaling_code", 0x07),
-    Var(u"device_flags"),
-    Var(u"device_id"),
 };
 constexpr ResponseCodeDef ReadUniqueIdentifierWithTagCodes[] = {
     NoSpecificError,
@@ -55,7 +30,7 @@ constexpr ResponseCodeDef ReadUniqueIdentifierWithTagCodes[] = {
 
 ComPtr<IDDCommand> CmdAttrs_read_unique_identifier(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponentModel> ComponentModel,
                                                    IDDCommand*& Obj) {
-    return DefineCommand(Kernel, ComponentModel, Obj, 0, CommandOperation_Read, {}, ReadUniqueIdentifierReply,
+    return DefineCommand(Kernel, ComponentModel, Obj, 0, CommandOperation_Read, {}, UniqueIdentifier,
                          ReadUniqueIdentifierCodes);
 }
 
@@ -63,7 +38,7 @@ ComPtr<IDDCommand> CmdAttrs_read_unique_identifier_with_tag(ComPtr<IDDKernel> Ke
                                                             ComPtr<IDDComponentModel> ComponentModel,
                                                             IDDCommand*& Obj) {
     return DefineCommand(Kernel, ComponentModel, Obj, 11, CommandOperation_Command, ReadUniqueIdentifierWithTagRequest,
-                         ReadUniqueIdentifierWithTagReply, ReadUniqueIdentifierWithTagCodes);
+                         UniqueIdentifier, ReadUniqueIdentifierWithTagCodes);
 }
 
 }  // namespace ddk

@@ -6,66 +6,24 @@ namespace ddk {
 
 namespace {
 
-// read_message: command 12.
-constexpr DataItemDef ReadMessageReply[] = {
-    ResponseCode,
-    DeviceStatus,
-    Var(u"message"),
-};
-constexpr ResponseCodeDef ReadMessageCodes[] = {
+// Each read and its write carry the same reply.
+constexpr auto Message = Reply(Var(u"message"));
+constexpr auto TagDescriptorDate = Reply(Var(u"tag"), Var(u"descriptor"), Var(u"date"));
+constexpr auto FinalAssemblyNumber = Reply(Var(u"final_assembly_number"));
+
+constexpr ResponseCodeDef ReadCodes[] = {
     NoSpecificError,
     AccessRestricted,
     Busy,
 };
 
-// read_tag_descriptor_date: command 13.
-constexpr DataItemDef ReadTagDescriptorDateReply[] = {
-    ResponseCode, DeviceStatus, Var(u"tag"), Var(u"descriptor"), Var(u"date"),
-};
-constexpr ResponseCodeDef ReadTagDescriptorDateCodes[] = {
-    NoSpecificError,
-    AccessRestricted,
-    Busy,
-};
-
-// read_final_assembly_number: command 16.
-constexpr DataItemDef ReadFinalAssemblyNumberReply[] = {
-    ResponseCode,
-    DeviceStatus,
-    Var(u"final_assembly_number"),
-};
-constexpr ResponseCodeDef ReadFinalAssemblyNumberCodes[] = {
-    NoSpecificError,
-    AccessRestricted,
-    Busy,
-};
-
-// write_message: command 17.
-constexpr DataItemDef WriteMessageRequest[] = {
-    Var(u"message"),
-};
-constexpr DataItemDef WriteMessageReply[] = {
-    ResponseCode,
-    DeviceStatus,
-    Var(u"message"),
-};
-constexpr ResponseCodeDef WriteMessageCodes[] = {
+constexpr ResponseCodeDef WriteCodes[] = {
     NoSpecificError,
     TooFewDataBytes,
     FieldDeviceSpecificError,
     InWriteProtectMode,
     AccessRestricted,
     Busy,
-};
-
-// write_tag_descriptor_date: command 18.
-constexpr DataItemDef WriteTagDescriptorDateRequest[] = {
-    Var(u"tag"),
-    Var(u"descriptor"),
-    Var(u"date"),
-};
-constexpr DataItemDef WriteTagDescriptorDateReply[] = {
-    ResponseCode, DeviceStatus, Var(u"tag"), Var(u"descriptor"), Var(u"date"),
 };
 constexpr ResponseCodeDef WriteTagDescriptorDateCodes[] = {
     NoSpecificError,
@@ -77,60 +35,38 @@ constexpr ResponseCodeDef WriteTagDescriptorDateCodes[] = {
     Busy,
 };
 
-// write_final_assembly_number: command 19.
-constexpr DataItemDef WriteFinalAssemblyNumberRequest[] = {
-    Var(u"final_assembly_number"),
-};
-constexpr DataItemDef WriteFinalAssemblyNumberReply[] = {
-    ResponseCode,
-    DeviceStatus,
-    Var(u"final_assembly_number"),
-};
-constexpr ResponseCodeDef WriteFinalAssemblyNumberCodes[] = {
-    NoSpecificError,
-    TooFewDataBytes,
-    FieldDeviceSpecificError,
-    InWriteProtectMode,
-    AccessRestricted,
-    Busy,
-};
-
 }  // namespace
 
 ComPtr<IDDCommand> CmdAttrs_read_message(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponentModel> ComponentModel,
                                          IDDCommand*& Obj) {
-    return DefineCommand(Kernel, ComponentModel, Obj, 12, CommandOperation_Read, {}, ReadMessageReply,
-                         ReadMessageCodes);
+    return DefineCommand(Kernel, ComponentModel, Obj, 12, CommandOperation_Read, {}, Message, ReadCodes);
 }
 
 ComPtr<IDDCommand> CmdAttrs_read_tag_descriptor_date(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponentModel> ComponentModel,
                                                      IDDCommand*& Obj) {
-    return DefineCommand(Kernel, ComponentModel, Obj, 13, CommandOperation_Read, {}, ReadTagDescriptorDateReply,
-                         ReadTagDescriptorDateCodes);
+    return DefineCommand(Kernel, ComponentModel, Obj, 13, CommandOperation_Read, {}, TagDescriptorDate, ReadCodes);
 }
 
 ComPtr<IDDCommand> CmdAttrs_read_final_assembly_number(ComPtr<IDDKernel> Kernel,
                                                        ComPtr<IDDComponentModel> ComponentModel, IDDCommand*& Obj) {
-    return DefineCommand(Kernel, ComponentModel, Obj, 16, CommandOperation_Read, {}, ReadFinalAssemblyNumberReply,
-                         ReadFinalAssemblyNumberCodes);
+    return DefineCommand(Kernel, ComponentModel, Obj, 16, CommandOperation_Read, {}, FinalAssemblyNumber, ReadCodes);
 }
 
 ComPtr<IDDCommand> CmdAttrs_write_message(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponentModel> ComponentModel,
                                           IDDCommand*& Obj) {
-    return DefineCommand(Kernel, ComponentModel, Obj, 17, CommandOperation_Write, WriteMessageRequest,
-                         WriteMessageReply, WriteMessageCodes);
+    return DefineCommand(Kernel, ComponentModel, Obj, 17, CommandOperation_Write, Echo(Message), Message, WriteCodes);
 }
 
 ComPtr<IDDCommand> CmdAttrs_write_tag_descriptor_date(ComPtr<IDDKernel> Kernel,
                                                       ComPtr<IDDComponentModel> ComponentModel, IDDCommand*& Obj) {
-    return DefineCommand(Kernel, ComponentModel, Obj, 18, CommandOperation_Write, WriteTagDescriptorDateRequest,
-                         WriteTagDescriptorDateReply, WriteTagDescriptorDateCodes);
+    return DefineCommand(Kernel, ComponentModel, Obj, 18, CommandOperation_Write, Echo(TagDescriptorDate),
+                         TagDescriptorDate, WriteTagDescriptorDateCodes);
 }
 
 ComPtr<IDDCommand> CmdAttrs_write_final_assembly_number(ComPtr<IDDKernel> Kernel,
                                                         ComPtr<IDDComponentModel> ComponentModel, IDDCommand*& Obj) {
-    return DefineCommand(Kernel, ComponentModel, Obj, 19, CommandOperation_Write, WriteFinalAssemblyNumberRequest,
-                         WriteFinalAssemblyNumberReply, WriteFinalAssemblyNumberCodes);
+    return DefineCommand(Kernel, ComponentModel, Obj, 19, CommandOperation_Write, Echo(FinalAssemblyNumber),
+                         FinalAssemblyNumber, WriteCodes);
 }
 
 }  // namespace ddk

@@ -19,15 +19,11 @@ constexpr IndexedMember PvUnits_120_52{DeviceVariablesArray, u"primary_variable_
                                        uR"(00\\03\\0704\\Cmn7_4: 120, 52: reference evaluates to Nothing)",
                                        uR"(00\\03\\0704\\Cmn7_4: 120, 52: reference must evaluate to variable)"};
 
-// write_pv_damping_value: command 34.
+// In both writes request and reply evaluate the same member from their own source positions: no echo.
 constexpr DataItemDef WritePvDampingValueRequest[] = {
     RunTime(PvDamping_1718_52),
 };
-constexpr DataItemDef WritePvDampingValueReply[] = {
-    ResponseCode,
-    DeviceStatus,
-    RunTime(PvDamping_1722_82),
-};
+constexpr auto PvDampingValue = Reply(RunTime(PvDamping_1722_82));
 constexpr ResponseCodeDef WritePvDampingValueCodes[] = {
     NoSpecificError,
     ValueTooHigh,
@@ -40,15 +36,13 @@ constexpr ResponseCodeDef WritePvDampingValueCodes[] = {
     Busy,
 };
 
-// write_pv_range_values: command 35.
 constexpr DataItemDef WritePvRangeValuesRequest[] = {
     RunTime(PvUnits_115_52, IsInfo),
     Var(u"upperRange_value"),
     Var(u"lowerRange_value"),
 };
-constexpr DataItemDef WritePvRangeValuesReply[] = {
-    ResponseCode, DeviceStatus, RunTime(PvUnits_120_52, IsInfo), Var(u"upperRange_value"), Var(u"lowerRange_value"),
-};
+constexpr auto PvRangeValues =
+    Reply(RunTime(PvUnits_120_52, IsInfo), Var(u"upperRange_value"), Var(u"lowerRange_value"));
 constexpr ResponseCodeDef WritePvRangeValuesCodes[] = {
     NoSpecificError,
     InvalidSelection,
@@ -65,38 +59,9 @@ constexpr ResponseCodeDef WritePvRangeValuesCodes[] = {
     Busy,
 };
 
-// trim_pv_current_dac_zero: command 45.
-constexpr DataItemDef TrimPvCurrentDacZeroRequest[] = {
-    Var(u"loopCurrent"),
-};
-constexpr DataItemDef TrimPvCurrentDacZeroReply[] = {
-    ResponseCode,
-    DeviceStatus,
-    Var(u"loopCurrent"),
-};
-constexpr ResponseCodeDef TrimPvCurrentDacZeroCodes[] = {
-    NoSpecificError,
-    ValueTooHigh,
-    ValueTooLow,
-    TooFewDataBytes,
-    FieldDeviceSpecificError,
-    InWriteProtectMode,
-    NotInFixedCurrentMode,
-    InMultidropMode,
-    AccessRestricted,
-    Busy,
-};
-
-// trim_pv_current_dac_gain: command 46.
-constexpr DataItemDef TrimPvCurrentDacGainRequest[] = {
-    Var(u"loopCurrent"),
-};
-constexpr DataItemDef TrimPvCurrentDacGainReply[] = {
-    ResponseCode,
-    DeviceStatus,
-    Var(u"loopCurrent"),
-};
-constexpr ResponseCodeDef TrimPvCurrentDacGainCodes[] = {
+// The zero and the gain trim send and answer the same and fail alike.
+constexpr auto LoopCurrent = Reply(Var(u"loopCurrent"));
+constexpr ResponseCodeDef LoopCurrentTrimCodes[] = {
     NoSpecificError,
     ValueTooHigh,
     ValueTooLow,
@@ -114,25 +79,25 @@ constexpr ResponseCodeDef TrimPvCurrentDacGainCodes[] = {
 ComPtr<IDDCommand> CmdAttrs_write_pv_damping_value(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponentModel> ComponentModel,
                                                    IDDCommand*& Obj) {
     return DefineCommand(Kernel, ComponentModel, Obj, 34, CommandOperation_Write, WritePvDampingValueRequest,
-                         WritePvDampingValueReply, WritePvDampingValueCodes);
+                         PvDampingValue, WritePvDampingValueCodes);
 }
 
 ComPtr<IDDCommand> CmdAttrs_write_pv_range_values(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponentModel> ComponentModel,
                                                   IDDCommand*& Obj) {
     return DefineCommand(Kernel, ComponentModel, Obj, 35, CommandOperation_Write, WritePvRangeValuesRequest,
-                         WritePvRangeValuesReply, WritePvRangeValuesCodes);
+                         PvRangeValues, WritePvRangeValuesCodes);
 }
 
 ComPtr<IDDCommand> CmdAttrs_trim_pv_current_dac_zero(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponentModel> ComponentModel,
                                                      IDDCommand*& Obj) {
-    return DefineCommand(Kernel, ComponentModel, Obj, 45, CommandOperation_Command, TrimPvCurrentDacZeroRequest,
-                         TrimPvCurrentDacZeroReply, TrimPvCurrentDacZeroCodes);
+    return DefineCommand(Kernel, ComponentModel, Obj, 45, CommandOperation_Command, Echo(LoopCurrent), LoopCurrent,
+                         LoopCurrentTrimCodes);
 }
 
 ComPtr<IDDCommand> CmdAttrs_trim_pv_current_dac_gain(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponentModel> ComponentModel,
                                                      IDDCommand*& Obj) {
-    return DefineCommand(Kernel, ComponentModel, Obj, 46, CommandOperation_Command, TrimPvCurrentDacGainRequest,
-                         TrimPvCurrentDacGainReply, TrimPvCurrentDacGainCodes);
+    return DefineCommand(Kernel, ComponentModel, Obj, 46, CommandOperation_Command, Echo(LoopCurrent), LoopCurrent,
+                         LoopCurrentTrimCodes);
 }
 
 }  // namespace ddk

@@ -22,15 +22,12 @@ constexpr IndexedMember PvSerialNumber_1829_82{
     uR"(00\\03\\0704\\Cmn7_4:1829, 82: reference evaluates to Nothing)",
     uR"(00\\03\\0704\\Cmn7_4:1829, 82: reference must evaluate to variable)"};
 
-// write_pv_units: command 44.
-constexpr DataItemDef WritePvUnitsRequest[] = {
+// Request and reply name the same member from different source positions,
+// whose error texts differ, so no request is an echo of its reply.
+constexpr DataItemDef PvUnitsRequest[] = {
     RunTime(PvUnits_1771_52),
 };
-constexpr DataItemDef WritePvUnitsReply[] = {
-    ResponseCode,
-    DeviceStatus,
-    RunTime(PvUnits_1775_82),
-};
+constexpr auto PvUnitsReply = Reply(RunTime(PvUnits_1775_82));
 constexpr ResponseCodeDef WritePvUnitsCodes[] = {
     NoSpecificError,
     InvalidSelection,
@@ -41,15 +38,10 @@ constexpr ResponseCodeDef WritePvUnitsCodes[] = {
     Busy,
 };
 
-// write_pv_sensor_serial_number: command 49.
-constexpr DataItemDef WritePvSensorSerialNumberRequest[] = {
+constexpr DataItemDef PvSerialNumberRequest[] = {
     RunTime(PvSerialNumber_1825_52),
 };
-constexpr DataItemDef WritePvSensorSerialNumberReply[] = {
-    ResponseCode,
-    DeviceStatus,
-    RunTime(PvSerialNumber_1829_82),
-};
+constexpr auto PvSerialNumberReply = Reply(RunTime(PvSerialNumber_1829_82));
 constexpr ResponseCodeDef WritePvSensorSerialNumberCodes[] = {
     NoSpecificError,
     TooFewDataBytes,
@@ -63,14 +55,14 @@ constexpr ResponseCodeDef WritePvSensorSerialNumberCodes[] = {
 
 ComPtr<IDDCommand> CmdAttrs_write_pv_units(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponentModel> ComponentModel,
                                            IDDCommand*& Obj) {
-    return DefineCommand(Kernel, ComponentModel, Obj, 44, CommandOperation_Write, WritePvUnitsRequest,
-                         WritePvUnitsReply, WritePvUnitsCodes);
+    return DefineCommand(Kernel, ComponentModel, Obj, 44, CommandOperation_Write, PvUnitsRequest, PvUnitsReply,
+                         WritePvUnitsCodes);
 }
 
 ComPtr<IDDCommand> CmdAttrs_write_pv_sensor_serial_number(ComPtr<IDDKernel> Kernel,
                                                           ComPtr<IDDComponentModel> ComponentModel, IDDCommand*& Obj) {
-    return DefineCommand(Kernel, ComponentModel, Obj, 49, CommandOperation_Write, WritePvSensorSerialNumberRequest,
-                         WritePvSensorSerialNumberReply, WritePvSensorSerialNumberCodes);
+    return DefineCommand(Kernel, ComponentModel, Obj, 49, CommandOperation_Write, PvSerialNumberRequest,
+                         PvSerialNumberReply, WritePvSensorSerialNumberCodes);
 }
 
 }  // namespace ddk

@@ -30,15 +30,7 @@ constexpr IndexedMember PvDamping_536_52{DeviceVariablesArray, u"primary_variabl
                                          uR"(00\\02\\0502\\Univ5_2: 536, 52: reference evaluates to Nothing)",
                                          uR"(00\\02\\0502\\Univ5_2: 536, 52: reference must evaluate to variable)"};
 
-// write_polling_address: command 6.
-constexpr DataItemDef WritePollingAddressRequest[] = {
-    Var(u"polling_address"),
-};
-constexpr DataItemDef WritePollingAddressReply[] = {
-    ResponseCode,
-    DeviceStatus,
-    Var(u"polling_address"),
-};
+constexpr auto PollingAddress = Reply(Var(u"polling_address"));
 constexpr ResponseCodeDef WritePollingAddressCodes[] = {
     NoSpecificError,
     InvalidPollAddressSelection,
@@ -49,50 +41,20 @@ constexpr ResponseCodeDef WritePollingAddressCodes[] = {
     AccessRestricted,
 };
 
-// read_pv_sensor_info: command 14.
-constexpr DataItemDef ReadPvSensorInfoReply[] = {
-    ResponseCode,
-    DeviceStatus,
-    RunTime(PvSerialNumber_506_52),
-    RunTime(PvUnits_507_52),
-    RunTime(PvUpperLimit_508_52),
-    RunTime(PvLowerLimit_509_52),
-    RunTime(PvMinimumSpan_510_52),
-};
-constexpr ResponseCodeDef ReadPvSensorInfoCodes[] = {
+constexpr auto PvSensorInfo = Reply(RunTime(PvSerialNumber_506_52), RunTime(PvUnits_507_52),
+                                    RunTime(PvUpperLimit_508_52), RunTime(PvLowerLimit_509_52),
+                                    RunTime(PvMinimumSpan_510_52));
+constexpr auto PvOutputInfo =
+    Reply(Var(u"loop_alarm_code"), Var(u"transfer_function"), RunTime(PvUnits_533_52), Var(u"upperRange_value"),
+          Var(u"lowerRange_value"), RunTime(PvDamping_536_52), Var(u"write_protect"),
+          Var(u"private_label_distributor"));
+constexpr ResponseCodeDef PvInfoCodes[] = {
     NoSpecificError,
     AccessRestricted,
     Busy,
 };
 
-// read_pv_output_info: command 15.
-constexpr DataItemDef ReadPvOutputInfoReply[] = {
-    ResponseCode,
-    DeviceStatus,
-    Var(u"loop_alarm_code"),
-    Var(u"transfer_function"),
-    RunTime(PvUnits_533_52),
-    Var(u"upperRange_value"),
-    Var(u"lowerRange_value"),
-    RunTime(PvDamping_536_52),
-    Var(u"write_protect"),
-    Var(u"private_label_distributor"),
-};
-constexpr ResponseCodeDef ReadPvOutputInfoCodes[] = {
-    NoSpecificError,
-    AccessRestricted,
-    Busy,
-};
-
-// write_number_of_response_preambles: command 59.
-constexpr DataItemDef WriteNumberOfResponsePreamblesRequest[] = {
-    Var(u"response_preambles"),
-};
-constexpr DataItemDef WriteNumberOfResponsePreamblesReply[] = {
-    ResponseCode,
-    DeviceStatus,
-    Var(u"response_preambles"),
-};
+constexpr auto ResponsePreambles = Reply(Var(u"response_preambles"));
 constexpr ResponseCodeDef WriteNumberOfResponsePreamblesCodes[] = {
     NoSpecificError,
     ValueTooHigh,
@@ -108,27 +70,25 @@ constexpr ResponseCodeDef WriteNumberOfResponsePreamblesCodes[] = {
 
 ComPtr<IDDCommand> CmdAttrs_write_polling_address(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponentModel> ComponentModel,
                                                   IDDCommand*& Obj) {
-    return DefineCommand(Kernel, ComponentModel, Obj, 6, CommandOperation_Write, WritePollingAddressRequest,
-                         WritePollingAddressReply, WritePollingAddressCodes);
+    return DefineCommand(Kernel, ComponentModel, Obj, 6, CommandOperation_Write, Echo(PollingAddress), PollingAddress,
+                         WritePollingAddressCodes);
 }
 
 ComPtr<IDDCommand> CmdAttrs_read_pv_sensor_info(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponentModel> ComponentModel,
                                                 IDDCommand*& Obj) {
-    return DefineCommand(Kernel, ComponentModel, Obj, 14, CommandOperation_Read, {}, ReadPvSensorInfoReply,
-                         ReadPvSensorInfoCodes);
+    return DefineCommand(Kernel, ComponentModel, Obj, 14, CommandOperation_Read, {}, PvSensorInfo, PvInfoCodes);
 }
 
 ComPtr<IDDCommand> CmdAttrs_read_pv_output_info(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponentModel> ComponentModel,
                                                 IDDCommand*& Obj) {
-    return DefineCommand(Kernel, ComponentModel, Obj, 15, CommandOperation_Read, {}, ReadPvOutputInfoReply,
-                         ReadPvOutputInfoCodes);
+    return DefineCommand(Kernel, ComponentModel, Obj, 15, CommandOperation_Read, {}, PvOutputInfo, PvInfoCodes);
 }
 
 ComPtr<IDDCommand> CmdAttrs_write_number_of_response_preambles(ComPtr<IDDKernel> Kernel,
                                                                ComPtr<IDDComponentModel> ComponentModel,
                                                                IDDCommand*& Obj) {
-    return DefineCommand(Kernel, ComponentModel, Obj, 59, CommandOperation_Write, WriteNumberOfResponsePreamblesRequest,
-                         WriteNumberOfResponsePreamblesReply, WriteNumberOfResponsePreamblesCodes);
+    return DefineCommand(Kernel, ComponentModel, Obj, 59, CommandOperation_Write, Echo(ResponsePreambles),
+                         ResponsePreambles, WriteNumberOfResponsePreamblesCodes);
 }
 
 }  // namespace ddk

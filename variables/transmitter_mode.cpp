@@ -73,14 +73,10 @@ ComPtr<IDDVariable> VarAttrs_transmitter_mode_local(ComPtr<IDDKernel> Kernel, Co
     return v.Result();
 }
 
+// The same local variable under a second name.
 ComPtr<IDDVariable> VarAttrs_transmitter_mode_local1(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponentModel> ComponentModel,
                                                      IDDVariable*& Obj) {
-    VarAttrs v(Kernel, ComponentModel, Obj);
-    v.Label(u"Transmitter Mode");
-    v.Help(ModeHelp);
-    v.Classes({VariableClass_Local});
-    v.Enumerated(1, 1, LocalModeEntries);
-    return v.Result();
+    return VarAttrs_transmitter_mode_local(Kernel, ComponentModel, Obj);
 }
 
 ComPtr<IDDVariable> VarAttrs_processFluid(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponentModel> ComponentModel,
