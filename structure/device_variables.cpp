@@ -5,6 +5,7 @@
 // variables; nothing here is evaluated at run time.
 #include "structure/collections.h"
 #include "structure/recipe.h"
+#include "variables/shared_texts.h"
 
 namespace ddk {
 
@@ -17,16 +18,6 @@ constexpr Text UnitsDescription =
     u"|fr|Unité phys"
     u"|de|Phys.Einheit"
     u"|kt|tanni";
-constexpr Text UnitsHelp =
-    u"Field Device Variable Unit- Engineering unit to be displayed with the Digital Value representation, Minimum "
-    u"Span, Upper Range Value, Lower Range Value, Lower Sensor Limit, and Upper Sensor Limit."
-    u"|fr|Unité de variable d'instrument- Unité physique à afficher avec la représentation numérique, l'étendue de "
-    u"mesure réglée minimum, la valeur haute d'échelle, la valeur basse d'échelle, le maxi de gamme et le mini de "
-    u"gamme."
-    u"|de|Einheit Variable Feldgerät- Physikal.Einheit angezeigt mit dem digitalen Wert für min.Meßspanne, Meßende, "
-    u"Meßanfang, untere Meßbereichsgrenze und obere Meßbereichsgrenze."
-    u"|kt|fwi-rudodebaisu bariaburu tanni - tanniha dezitaruti, saisyousupann, .b.Upper .e.rennziti, .b.Lower "
-    u".e.rennziti, .b.Lower .e.sennsa-rimiltuto, .b.Upper .e.sennsa-rimiltutono hyouzini siyousaremasu.";
 constexpr Text ValueHelp =
     u"Field Device Variable Value- Digital value that changes magnitude with respect to time with no user intervention."
     u"|fr|Valeur de variable d'instrument- Valeur numérique qui varie dans le temps sans l'intervention de "
@@ -47,24 +38,6 @@ constexpr Text SensorUnitsHelp =
     u"Meßbereichsgrenze und min.Meßspanne."
     u"|kt|sennsa-rimiltuto tanni oyobi saisyousupann tanni - .b.Upper/Lower .e.sennsa-rimiltuto oyobi saisyousupannwo "
     u"hyouzisurutokino tannidesu.";
-constexpr Text UpperSensorLimitDescription = u"Upper Sensor Limit";
-constexpr Text UpperSensorLimitHelp = u"Defines the maximum value that the 'Upper Range Value' can be set to.";
-constexpr Text LowerSensorLimitDescription = u"Lower Sensor Limit";
-constexpr Text LowerSensorLimitHelp = u"Defines the minimum value that the 'Lower Range Value' can be set to.";
-constexpr Text MinimumSpanDescription = u"Minimum Span";
-constexpr Text MinimumSpanHelp =
-    u"Minimum Span Value- Defines the smallest allowable difference between the Upper Range Value and the Lower Range "
-    u"Value."
-    u"|fr|Etendue de mesure réglée minimum- Ecart minimum admissible entre les valeurs haute et basse de l'échelle."
-    u"|de|Wert min.Meßspanne- bestimmt die kleinste zulässige Differenz zwischen Meßanfang und Meßende."
-    u"|kt|saisyou supann - .b.Lower .e.rennzitikara .b.Upper .e.rennzitimadeno siyoudekiru saisyouhabawo "
-    u"simesiteimasu.";
-constexpr Text SerialNumberDescription = u"Meter Body Serial Number";
-constexpr Text SerialNumberHelp = u"The meter body trace number. It is used to determine sensor gain.";
-constexpr Text FlowDampingDescription = u"Flow Damping";
-constexpr Text FlowDampingHelp =
-    u"This value changes the response time of flow values. The default value is set to 2 seconds. The unit of this "
-    u"variable is always in seconds..";
 constexpr Text TemperatureDampingDescription = u"Temperature Damping";
 constexpr Text TemperatureDampingHelp =
     u"This value changes the response time of 'Process Temperature' values. The default value is set to 2 seconds. The "
@@ -74,144 +47,138 @@ constexpr Text FlowLabel = u"Flow";
 constexpr Text FlowHelp = u"Flow Sensor- Hardware that measures flow rate.";
 
 constexpr MemberDef VolFlowRateMembers[] = {
-    {u"DIGITAL_UNITS", Variable(u"volumeFlowUnits"), UnitsDescription, UnitsHelp},
+    {u"DIGITAL_UNITS", Variable(u"volumeFlowUnits"), UnitsDescription, DeviceVariableUnitsHelp},
     {u"DIGITAL_VALUE", Variable(u"volFlowValue"), u"Volume Flow", ValueHelp},
     {u"SENSOR_UNITS", Variable(u"volumeFlowUnits"), SensorUnitsDescription, SensorUnitsHelp},
-    {u"UPPER_SENSOR_LIMIT", Variable(u"flowVolUpperSensorLimit"), UpperSensorLimitDescription, UpperSensorLimitHelp},
-    {u"LOWER_SENSOR_LIMIT", Variable(u"flowVolLowerSensorLimit"), LowerSensorLimitDescription, LowerSensorLimitHelp},
-    {u"MINIMUM_SPAN", Variable(u"minimumSpanVol"), MinimumSpanDescription, MinimumSpanHelp},
-    {u"SENSOR_SERIAL_NUMBER", Variable(u"pvSensorSerialNumber"), SerialNumberDescription, SerialNumberHelp},
-    {u"DAMPING_VALUE", Variable(u"flowDampingValue"), FlowDampingDescription, FlowDampingHelp},
+    {u"UPPER_SENSOR_LIMIT", Variable(u"flowVolUpperSensorLimit"), UpperSensorLimitLabel, UpperSensorLimitHelp},
+    {u"LOWER_SENSOR_LIMIT", Variable(u"flowVolLowerSensorLimit"), LowerSensorLimitLabel, LowerSensorLimitHelp},
+    {u"MINIMUM_SPAN", Variable(u"minimumSpanVol"), MinimumSpanLabel, MinimumSpanHelp},
+    {u"SENSOR_SERIAL_NUMBER", Variable(u"pvSensorSerialNumber"), SensorSerialNumberLabel, SensorSerialNumberHelp},
+    {u"DAMPING_VALUE", Variable(u"flowDampingValue"), FlowDampingLabel, FlowDampingHelp},
 };
 
 constexpr MemberDef SheddingRateMembers[] = {
-    {u"DIGITAL_UNITS", Variable(u"frequencyUnits"), UnitsDescription, UnitsHelp},
+    {u"DIGITAL_UNITS", Variable(u"frequencyUnits"), UnitsDescription, DeviceVariableUnitsHelp},
     {u"DIGITAL_VALUE", Variable(u"sheddingRateValue"), u"", u""},
     {u"SENSOR_UNITS", Variable(u"frequencyUnits"), SensorUnitsDescription, SensorUnitsHelp},
-    {u"UPPER_SENSOR_LIMIT", Variable(u"sheddingRateUpperSensorLimit"), UpperSensorLimitDescription,
-     UpperSensorLimitHelp},
-    {u"LOWER_SENSOR_LIMIT", Variable(u"sheddingRateLowerSensorLimit"), LowerSensorLimitDescription,
-     LowerSensorLimitHelp},
-    {u"MINIMUM_SPAN", Variable(u"sheddingRateminimumSpan"), MinimumSpanDescription, MinimumSpanHelp},
-    {u"SENSOR_SERIAL_NUMBER", Variable(u"sheddingRateSensorSerialNumber"), SerialNumberDescription, SerialNumberHelp},
-    {u"DAMPING_VALUE", Variable(u"sheddingRateDampingValue"), FlowDampingDescription, FlowDampingHelp},
+    {u"UPPER_SENSOR_LIMIT", Variable(u"sheddingRateUpperSensorLimit"), UpperSensorLimitLabel, UpperSensorLimitHelp},
+    {u"LOWER_SENSOR_LIMIT", Variable(u"sheddingRateLowerSensorLimit"), LowerSensorLimitLabel, LowerSensorLimitHelp},
+    {u"MINIMUM_SPAN", Variable(u"sheddingRateminimumSpan"), MinimumSpanLabel, MinimumSpanHelp},
+    {u"SENSOR_SERIAL_NUMBER", Variable(u"sheddingRateSensorSerialNumber"), SensorSerialNumberLabel,
+     SensorSerialNumberHelp},
+    {u"DAMPING_VALUE", Variable(u"sheddingRateDampingValue"), FlowDampingLabel, FlowDampingHelp},
 };
 
 constexpr MemberDef PulseRateMembers[] = {
-    {u"DIGITAL_UNITS", Variable(u"frequencyUnits"), UnitsDescription, UnitsHelp},
+    {u"DIGITAL_UNITS", Variable(u"frequencyUnits"), UnitsDescription, DeviceVariableUnitsHelp},
     {u"DIGITAL_VALUE", Variable(u"pulseRateValue"), u"", u""},
-    {u"UPPER_SENSOR_LIMIT", Variable(u"pulseRateUpperSensorLimit"), UpperSensorLimitDescription, UpperSensorLimitHelp},
-    {u"LOWER_SENSOR_LIMIT", Variable(u"pulseRateLowerSensorLimit"), LowerSensorLimitDescription, LowerSensorLimitHelp},
-    {u"MINIMUM_SPAN", Variable(u"pulseRateminimumSpan"), MinimumSpanDescription, MinimumSpanHelp},
-    {u"SENSOR_SERIAL_NUMBER", Variable(u"pulseRateSensorSerialNumber"), SerialNumberDescription, SerialNumberHelp},
-    {u"DAMPING_VALUE", Variable(u"pulseRateDampingValue"), FlowDampingDescription, FlowDampingHelp},
+    {u"UPPER_SENSOR_LIMIT", Variable(u"pulseRateUpperSensorLimit"), UpperSensorLimitLabel, UpperSensorLimitHelp},
+    {u"LOWER_SENSOR_LIMIT", Variable(u"pulseRateLowerSensorLimit"), LowerSensorLimitLabel, LowerSensorLimitHelp},
+    {u"MINIMUM_SPAN", Variable(u"pulseRateminimumSpan"), MinimumSpanLabel, MinimumSpanHelp},
+    {u"SENSOR_SERIAL_NUMBER", Variable(u"pulseRateSensorSerialNumber"), SensorSerialNumberLabel,
+     SensorSerialNumberHelp},
+    {u"DAMPING_VALUE", Variable(u"pulseRateDampingValue"), FlowDampingLabel, FlowDampingHelp},
 };
 
 constexpr MemberDef TotalMembers[] = {
-    {u"DIGITAL_UNITS", Variable(u"totalizerUnits"), UnitsDescription, UnitsHelp},
+    {u"DIGITAL_UNITS", Variable(u"totalizerUnits"), UnitsDescription, DeviceVariableUnitsHelp},
     {u"DIGITAL_VALUE", Variable(u"totalValue"), u"", u""},
-    {u"UPPER_SENSOR_LIMIT", Variable(u"totalUpperSensorLimit"), UpperSensorLimitDescription, UpperSensorLimitHelp},
-    {u"LOWER_SENSOR_LIMIT", Variable(u"totalLowerSensorLimit"), LowerSensorLimitDescription, LowerSensorLimitHelp},
-    {u"MINIMUM_SPAN", Variable(u"totalminimumSpan"), MinimumSpanDescription, MinimumSpanHelp},
-    {u"SENSOR_SERIAL_NUMBER", Variable(u"totalSensorSerialNumber"), SerialNumberDescription, SerialNumberHelp},
-    {u"DAMPING_VALUE", Variable(u"totalDampingValue"), FlowDampingDescription, FlowDampingHelp},
+    {u"UPPER_SENSOR_LIMIT", Variable(u"totalUpperSensorLimit"), UpperSensorLimitLabel, UpperSensorLimitHelp},
+    {u"LOWER_SENSOR_LIMIT", Variable(u"totalLowerSensorLimit"), LowerSensorLimitLabel, LowerSensorLimitHelp},
+    {u"MINIMUM_SPAN", Variable(u"totalminimumSpan"), MinimumSpanLabel, MinimumSpanHelp},
+    {u"SENSOR_SERIAL_NUMBER", Variable(u"totalSensorSerialNumber"), SensorSerialNumberLabel, SensorSerialNumberHelp},
+    {u"DAMPING_VALUE", Variable(u"totalDampingValue"), FlowDampingLabel, FlowDampingHelp},
 };
 
 constexpr MemberDef VelFlowRateMembers[] = {
-    {u"DIGITAL_UNITS", Variable(u"velocityFlowUnits"), UnitsDescription, UnitsHelp},
+    {u"DIGITAL_UNITS", Variable(u"velocityFlowUnits"), UnitsDescription, DeviceVariableUnitsHelp},
     {u"DIGITAL_VALUE", Variable(u"velFlowValue"), u"Velocity Flow", ValueHelp},
     {u"SENSOR_UNITS", Variable(u"velocityFlowUnits"), SensorUnitsDescription, SensorUnitsHelp},
-    {u"UPPER_SENSOR_LIMIT", Variable(u"flowVelUpperSensorLimit"), UpperSensorLimitDescription, UpperSensorLimitHelp},
-    {u"LOWER_SENSOR_LIMIT", Variable(u"flowVelLowerSensorLimit"), LowerSensorLimitDescription, LowerSensorLimitHelp},
-    {u"MINIMUM_SPAN", Variable(u"minimumSpanVel"), MinimumSpanDescription, MinimumSpanHelp},
-    {u"SENSOR_SERIAL_NUMBER", Variable(u"pvSensorSerialNumber"), SerialNumberDescription, SerialNumberHelp},
-    {u"DAMPING_VALUE", Variable(u"flowDampingValue"), FlowDampingDescription, FlowDampingHelp},
+    {u"UPPER_SENSOR_LIMIT", Variable(u"flowVelUpperSensorLimit"), UpperSensorLimitLabel, UpperSensorLimitHelp},
+    {u"LOWER_SENSOR_LIMIT", Variable(u"flowVelLowerSensorLimit"), LowerSensorLimitLabel, LowerSensorLimitHelp},
+    {u"MINIMUM_SPAN", Variable(u"minimumSpanVel"), MinimumSpanLabel, MinimumSpanHelp},
+    {u"SENSOR_SERIAL_NUMBER", Variable(u"pvSensorSerialNumber"), SensorSerialNumberLabel, SensorSerialNumberHelp},
+    {u"DAMPING_VALUE", Variable(u"flowDampingValue"), FlowDampingLabel, FlowDampingHelp},
 };
 
 constexpr MemberDef MassFlowRateMembers[] = {
-    {u"DIGITAL_UNITS", Variable(u"massFlowUnits"), UnitsDescription, UnitsHelp},
+    {u"DIGITAL_UNITS", Variable(u"massFlowUnits"), UnitsDescription, DeviceVariableUnitsHelp},
     {u"DIGITAL_VALUE", Variable(u"massFlowValue"), u"Mass Flow", ValueHelp},
     {u"SENSOR_UNITS", Variable(u"massFlowUnits"), SensorUnitsDescription, SensorUnitsHelp},
-    {u"UPPER_SENSOR_LIMIT", Variable(u"flowMassUpperSensorLimit"), UpperSensorLimitDescription, UpperSensorLimitHelp},
-    {u"LOWER_SENSOR_LIMIT", Variable(u"flowMassLowerSensorLimit"), LowerSensorLimitDescription, LowerSensorLimitHelp},
-    {u"MINIMUM_SPAN", Variable(u"minimumSpanMass"), MinimumSpanDescription, MinimumSpanHelp},
-    {u"SENSOR_SERIAL_NUMBER", Variable(u"pvSensorSerialNumber"), SerialNumberDescription, SerialNumberHelp},
-    {u"DAMPING_VALUE", Variable(u"flowDampingValue"), FlowDampingDescription, FlowDampingHelp},
+    {u"UPPER_SENSOR_LIMIT", Variable(u"flowMassUpperSensorLimit"), UpperSensorLimitLabel, UpperSensorLimitHelp},
+    {u"LOWER_SENSOR_LIMIT", Variable(u"flowMassLowerSensorLimit"), LowerSensorLimitLabel, LowerSensorLimitHelp},
+    {u"MINIMUM_SPAN", Variable(u"minimumSpanMass"), MinimumSpanLabel, MinimumSpanHelp},
+    {u"SENSOR_SERIAL_NUMBER", Variable(u"pvSensorSerialNumber"), SensorSerialNumberLabel, SensorSerialNumberHelp},
+    {u"DAMPING_VALUE", Variable(u"flowDampingValue"), FlowDampingLabel, FlowDampingHelp},
 };
 
 constexpr MemberDef MeasProcessTempMembers[] = {
-    {u"DIGITAL_UNITS", Variable(u"processTempUnits"), UnitsDescription, UnitsHelp},
+    {u"DIGITAL_UNITS", Variable(u"processTempUnits"), UnitsDescription, DeviceVariableUnitsHelp},
     {u"DIGITAL_VALUE", Variable(u"procTempValue"), u"Process Temperature", ValueHelp},
     {u"SENSOR_UNITS", Variable(u"processTempUnits"), SensorUnitsDescription, SensorUnitsHelp},
-    {u"UPPER_SENSOR_LIMIT", Variable(u"procTempUpperSensorLimit"), UpperSensorLimitDescription, UpperSensorLimitHelp},
-    {u"LOWER_SENSOR_LIMIT", Variable(u"procTempLowerSensorLimit"), LowerSensorLimitDescription, LowerSensorLimitHelp},
-    {u"MINIMUM_SPAN", Variable(u"minimumSpanMeas"), MinimumSpanDescription, MinimumSpanHelp},
-    {u"SENSOR_SERIAL_NUMBER", Variable(u"pvSensorSerialNumber"), SerialNumberDescription, SerialNumberHelp},
+    {u"UPPER_SENSOR_LIMIT", Variable(u"procTempUpperSensorLimit"), UpperSensorLimitLabel, UpperSensorLimitHelp},
+    {u"LOWER_SENSOR_LIMIT", Variable(u"procTempLowerSensorLimit"), LowerSensorLimitLabel, LowerSensorLimitHelp},
+    {u"MINIMUM_SPAN", Variable(u"minimumSpanMeas"), MinimumSpanLabel, MinimumSpanHelp},
+    {u"SENSOR_SERIAL_NUMBER", Variable(u"pvSensorSerialNumber"), SensorSerialNumberLabel, SensorSerialNumberHelp},
     {u"DAMPING_VALUE", Variable(u"procTempDampingValue"), TemperatureDampingDescription, TemperatureDampingHelp},
 };
 
 constexpr MemberDef MeasProcessDensMembers[] = {
-    {u"DIGITAL_UNITS", Variable(u"measProcDensityUnits"), UnitsDescription, UnitsHelp},
+    {u"DIGITAL_UNITS", Variable(u"measProcDensityUnits"), UnitsDescription, DeviceVariableUnitsHelp},
     {u"DIGITAL_VALUE", Variable(u"measProcDensity"), u"", ValueHelp},
-    {u"UPPER_SENSOR_LIMIT", Variable(u"measProcessDensUpperSensorLimit"), UpperSensorLimitDescription,
-     UpperSensorLimitHelp},
-    {u"LOWER_SENSOR_LIMIT", Variable(u"measProcessDensLowerSensorLimit"), LowerSensorLimitDescription,
-     LowerSensorLimitHelp},
-    {u"MINIMUM_SPAN", Variable(u"measProcessDensminimumSpan"), MinimumSpanDescription, MinimumSpanHelp},
-    {u"SENSOR_SERIAL_NUMBER", Variable(u"measProcessDensSensorSerialNumber"), SerialNumberDescription,
-     SerialNumberHelp},
-    {u"DAMPING_VALUE", Variable(u"measProcessDensDampingValue"), FlowDampingDescription, FlowDampingHelp},
+    {u"UPPER_SENSOR_LIMIT", Variable(u"measProcessDensUpperSensorLimit"), UpperSensorLimitLabel, UpperSensorLimitHelp},
+    {u"LOWER_SENSOR_LIMIT", Variable(u"measProcessDensLowerSensorLimit"), LowerSensorLimitLabel, LowerSensorLimitHelp},
+    {u"MINIMUM_SPAN", Variable(u"measProcessDensminimumSpan"), MinimumSpanLabel, MinimumSpanHelp},
+    {u"SENSOR_SERIAL_NUMBER", Variable(u"measProcessDensSensorSerialNumber"), SensorSerialNumberLabel,
+     SensorSerialNumberHelp},
+    {u"DAMPING_VALUE", Variable(u"measProcessDensDampingValue"), FlowDampingLabel, FlowDampingHelp},
 };
 
 constexpr MemberDef ColdJunctionTempMembers[] = {
-    {u"DIGITAL_UNITS", Variable(u"CJTempUnits"), UnitsDescription, UnitsHelp},
+    {u"DIGITAL_UNITS", Variable(u"CJTempUnits"), UnitsDescription, DeviceVariableUnitsHelp},
     {u"DIGITAL_VALUE", Variable(u"CJTempValue"), u"", ValueHelp},
-    {u"UPPER_SENSOR_LIMIT", Variable(u"coldJunctionTempUpperSensorLimit"), UpperSensorLimitDescription,
-     UpperSensorLimitHelp},
-    {u"LOWER_SENSOR_LIMIT", Variable(u"coldJunctionTempLowerSensorLimit"), LowerSensorLimitDescription,
-     LowerSensorLimitHelp},
-    {u"MINIMUM_SPAN", Variable(u"coldJunctionTempminimumSpan"), MinimumSpanDescription, MinimumSpanHelp},
-    {u"SENSOR_SERIAL_NUMBER", Variable(u"coldJunctionTempSensorSerialNumber"), SerialNumberDescription,
-     SerialNumberHelp},
-    {u"DAMPING_VALUE", Variable(u"coldJunctionTempDampingValue"), FlowDampingDescription, FlowDampingHelp},
+    {u"UPPER_SENSOR_LIMIT", Variable(u"coldJunctionTempUpperSensorLimit"), UpperSensorLimitLabel, UpperSensorLimitHelp},
+    {u"LOWER_SENSOR_LIMIT", Variable(u"coldJunctionTempLowerSensorLimit"), LowerSensorLimitLabel, LowerSensorLimitHelp},
+    {u"MINIMUM_SPAN", Variable(u"coldJunctionTempminimumSpan"), MinimumSpanLabel, MinimumSpanHelp},
+    {u"SENSOR_SERIAL_NUMBER", Variable(u"coldJunctionTempSensorSerialNumber"), SensorSerialNumberLabel,
+     SensorSerialNumberHelp},
+    {u"DAMPING_VALUE", Variable(u"coldJunctionTempDampingValue"), FlowDampingLabel, FlowDampingHelp},
 };
 
 constexpr MemberDef Electronics_temperatureMembers[] = {
-    {u"DIGITAL_UNITS", Variable(u"otherTempUnits"), UnitsDescription, UnitsHelp},
+    {u"DIGITAL_UNITS", Variable(u"otherTempUnits"), UnitsDescription, DeviceVariableUnitsHelp},
     {u"DIGITAL_VALUE", Variable(u"electronicTempValue"), u"", ValueHelp},
-    {u"UPPER_SENSOR_LIMIT", Variable(u"electronics_temperatureUpperSensorLimit"), UpperSensorLimitDescription,
+    {u"UPPER_SENSOR_LIMIT", Variable(u"electronics_temperatureUpperSensorLimit"), UpperSensorLimitLabel,
      UpperSensorLimitHelp},
-    {u"LOWER_SENSOR_LIMIT", Variable(u"electronics_temperatureLowerSensorLimit"), LowerSensorLimitDescription,
+    {u"LOWER_SENSOR_LIMIT", Variable(u"electronics_temperatureLowerSensorLimit"), LowerSensorLimitLabel,
      LowerSensorLimitHelp},
-    {u"MINIMUM_SPAN", Variable(u"electronics_temperatureminimumSpan"), MinimumSpanDescription, MinimumSpanHelp},
-    {u"SENSOR_SERIAL_NUMBER", Variable(u"electronics_temperatureSensorSerialNumber"), SerialNumberDescription,
-     SerialNumberHelp},
-    {u"DAMPING_VALUE", Variable(u"electronics_temperatureDampingValue"), FlowDampingDescription, FlowDampingHelp},
+    {u"MINIMUM_SPAN", Variable(u"electronics_temperatureminimumSpan"), MinimumSpanLabel, MinimumSpanHelp},
+    {u"SENSOR_SERIAL_NUMBER", Variable(u"electronics_temperatureSensorSerialNumber"), SensorSerialNumberLabel,
+     SensorSerialNumberHelp},
+    {u"DAMPING_VALUE", Variable(u"electronics_temperatureDampingValue"), FlowDampingLabel, FlowDampingHelp},
 };
 
 constexpr MemberDef Signal_strMembers[] = {
-    {u"DIGITAL_UNITS", Variable(u"dummy_variable"), UnitsDescription, UnitsHelp},
+    {u"DIGITAL_UNITS", Variable(u"dummy_variable"), UnitsDescription, DeviceVariableUnitsHelp},
     {u"DIGITAL_VALUE", Variable(u"signalStrength"), u"", ValueHelp},
-    {u"UPPER_SENSOR_LIMIT", Variable(u"signal_strengthUpperSensorLimit"), UpperSensorLimitDescription,
-     UpperSensorLimitHelp},
-    {u"LOWER_SENSOR_LIMIT", Variable(u"signal_strengthLowerSensorLimit"), LowerSensorLimitDescription,
-     LowerSensorLimitHelp},
-    {u"MINIMUM_SPAN", Variable(u"signal_strengthminimumSpan"), MinimumSpanDescription, MinimumSpanHelp},
-    {u"SENSOR_SERIAL_NUMBER", Variable(u"signal_strengthSensorSerialNumber"), SerialNumberDescription,
-     SerialNumberHelp},
-    {u"DAMPING_VALUE", Variable(u"signal_strengthDampingValue"), FlowDampingDescription, FlowDampingHelp},
+    {u"UPPER_SENSOR_LIMIT", Variable(u"signal_strengthUpperSensorLimit"), UpperSensorLimitLabel, UpperSensorLimitHelp},
+    {u"LOWER_SENSOR_LIMIT", Variable(u"signal_strengthLowerSensorLimit"), LowerSensorLimitLabel, LowerSensorLimitHelp},
+    {u"MINIMUM_SPAN", Variable(u"signal_strengthminimumSpan"), MinimumSpanLabel, MinimumSpanHelp},
+    {u"SENSOR_SERIAL_NUMBER", Variable(u"signal_strengthSensorSerialNumber"), SensorSerialNumberLabel,
+     SensorSerialNumberHelp},
+    {u"DAMPING_VALUE", Variable(u"signal_strengthDampingValue"), FlowDampingLabel, FlowDampingHelp},
 };
 
 constexpr MemberDef CorrectedVolumeFlowMembers[] = {
-    {u"DIGITAL_UNITS", Variable(u"correctedVolumeUnit"), UnitsDescription, UnitsHelp},
+    {u"DIGITAL_UNITS", Variable(u"correctedVolumeUnit"), UnitsDescription, DeviceVariableUnitsHelp},
     {u"DIGITAL_VALUE", Variable(u"correctedVolumeFlow_value"), u"Corrected Volume Flow", ValueHelp},
-    {u"UPPER_SENSOR_LIMIT", Variable(u"correctedVolumeFlowUpperSensorLimit"), UpperSensorLimitDescription,
+    {u"UPPER_SENSOR_LIMIT", Variable(u"correctedVolumeFlowUpperSensorLimit"), UpperSensorLimitLabel,
      UpperSensorLimitHelp},
-    {u"LOWER_SENSOR_LIMIT", Variable(u"correctedVolumeFlowLowerSensorLimit"), LowerSensorLimitDescription,
+    {u"LOWER_SENSOR_LIMIT", Variable(u"correctedVolumeFlowLowerSensorLimit"), LowerSensorLimitLabel,
      LowerSensorLimitHelp},
-    {u"MINIMUM_SPAN", Variable(u"correctedVolumeFlowminimumSpan"), MinimumSpanDescription, MinimumSpanHelp},
-    {u"SENSOR_SERIAL_NUMBER", Variable(u"pvSensorSerialNumber"), SerialNumberDescription, SerialNumberHelp},
-    {u"DAMPING_VALUE", Variable(u"correctedVolumeFlowDampingValue"), FlowDampingDescription, FlowDampingHelp},
+    {u"MINIMUM_SPAN", Variable(u"correctedVolumeFlowminimumSpan"), MinimumSpanLabel, MinimumSpanHelp},
+    {u"SENSOR_SERIAL_NUMBER", Variable(u"pvSensorSerialNumber"), SensorSerialNumberLabel, SensorSerialNumberHelp},
+    {u"DAMPING_VALUE", Variable(u"correctedVolumeFlowDampingValue"), FlowDampingLabel, FlowDampingHelp},
 };
 
 constexpr MemberDef ScratchDataMembers[] = {

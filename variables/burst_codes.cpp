@@ -1,5 +1,6 @@
 // What the device sends in burst mode: the command and the four slots.
 #include "variables/recipe.h"
+#include "variables/shared_texts.h"
 #include "variables/universal.h"
 
 namespace ddk {
@@ -50,7 +51,7 @@ ComPtr<IDDVariable> VarAttrs_burst_variable_code_1(ComPtr<IDDKernel> Kernel, Com
                                                    IDDVariable*& Obj) {
     VarAttrs v(Kernel, ComponentModel, Obj);
     v.Label(u"Burst var 1 is");
-    v.Help(u"Burst Variable Slot 1- Device variable code assigned to slot 1 to be read in burst mode.");
+    v.Help(BurstSlot1Help);
     v.Classes({VariableClass_Hart});
     v.Index(1, u"burstVariables");
     return v.Result();
@@ -60,7 +61,7 @@ ComPtr<IDDVariable> VarAttrs_burst_variable_code_2(ComPtr<IDDKernel> Kernel, Com
                                                    IDDVariable*& Obj) {
     VarAttrs v(Kernel, ComponentModel, Obj);
     v.Label(u"Burst var 2 is");
-    v.Help(u"Burst Variable Slot 2- Device variable code assigned to slot 2 to be read in burst mode.");
+    v.Help(BurstSlot2Help);
     v.Classes({VariableClass_Hart});
     v.Index(1, u"burstVariables");
     return v.Result();
@@ -70,7 +71,7 @@ ComPtr<IDDVariable> VarAttrs_burst_variable_code_3(ComPtr<IDDKernel> Kernel, Com
                                                    IDDVariable*& Obj) {
     VarAttrs v(Kernel, ComponentModel, Obj);
     v.Label(u"Burst var 3 is");
-    v.Help(u"Burst Variable Slot 3- Device variable code assigned to slot 3 to be read in burst mode.");
+    v.Help(BurstSlot3Help);
     v.Classes({VariableClass_Hart});
     v.Index(1, u"burstVariables");
     return v.Result();
@@ -80,7 +81,7 @@ ComPtr<IDDVariable> VarAttrs_burst_variable_code_4(ComPtr<IDDKernel> Kernel, Com
                                                    IDDVariable*& Obj) {
     VarAttrs v(Kernel, ComponentModel, Obj);
     v.Label(u"Burst var 4 is");
-    v.Help(u"Burst Variable Slot 4- Device variable code assigned to slot 4 to be read in burst mode.");
+    v.Help(BurstSlot4Help);
     v.Classes({VariableClass_Hart});
     v.Index(1, u"burstVariables");
     return v.Result();

@@ -6,6 +6,7 @@
 
 #include "variables/host_local.h"
 #include "variables/recipe.h"
+#include "variables/shared_texts.h"
 
 namespace ddk {
 
@@ -51,30 +52,22 @@ ComPtr<IDDVariable> BurstSlotChoices(const ComPtr<IDDKernel>& Kernel, const ComP
 
 ComPtr<IDDVariable> VarAttrs_burst_variable_code_1_local(ComPtr<IDDKernel> Kernel,
                                                          ComPtr<IDDComponentModel> ComponentModel, IDDVariable*& Obj) {
-    return BurstSlotChoices(
-        Kernel, ComponentModel, Obj, u"Burst Slot 0",
-        u"Burst Variable Slot 1- Device variable code assigned to slot 1 to be read in burst mode.");
+    return BurstSlotChoices(Kernel, ComponentModel, Obj, u"Burst Slot 0", BurstSlot1Help);
 }
 
 ComPtr<IDDVariable> VarAttrs_burst_variable_code_2_local(ComPtr<IDDKernel> Kernel,
                                                          ComPtr<IDDComponentModel> ComponentModel, IDDVariable*& Obj) {
-    return BurstSlotChoices(
-        Kernel, ComponentModel, Obj, u"Burst Slot 1",
-        u"Burst Variable Slot 2- Device variable code assigned to slot 2 to be read in burst mode.");
+    return BurstSlotChoices(Kernel, ComponentModel, Obj, u"Burst Slot 1", BurstSlot2Help);
 }
 
 ComPtr<IDDVariable> VarAttrs_burst_variable_code_3_local(ComPtr<IDDKernel> Kernel,
                                                          ComPtr<IDDComponentModel> ComponentModel, IDDVariable*& Obj) {
-    return BurstSlotChoices(
-        Kernel, ComponentModel, Obj, u"Burst Slot 2",
-        u"Burst Variable Slot 3- Device variable code assigned to slot 3 to be read in burst mode.");
+    return BurstSlotChoices(Kernel, ComponentModel, Obj, u"Burst Slot 2", BurstSlot3Help);
 }
 
 ComPtr<IDDVariable> VarAttrs_burst_variable_code_4_local(ComPtr<IDDKernel> Kernel,
                                                          ComPtr<IDDComponentModel> ComponentModel, IDDVariable*& Obj) {
-    return BurstSlotChoices(
-        Kernel, ComponentModel, Obj, u"Burst Slot 3",
-        u"Burst Variable Slot 4- Device variable code assigned to slot 4 to be read in burst mode.");
+    return BurstSlotChoices(Kernel, ComponentModel, Obj, u"Burst Slot 3", BurstSlot4Help);
 }
 
 }  // namespace ddk

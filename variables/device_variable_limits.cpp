@@ -4,41 +4,12 @@
 // own (its collection names pvSensorSerialNumber).
 #include "variables/device_variables.h"
 #include "variables/recipe.h"
+#include "variables/shared_texts.h"
 
 namespace ddk {
 
-namespace {
-
-constexpr Text UpperLimitLabel = u"Upper Sensor Limit";
-constexpr Text UpperLimitHelp = u"Defines the maximum value that the 'Upper Range Value' can be set to.";
-constexpr Text LowerLimitLabel = u"Lower Sensor Limit";
-constexpr Text LowerLimitHelp = u"Defines the minimum value that the 'Lower Range Value' can be set to.";
-constexpr Text SpanLabel = u"Minimum Span";
-constexpr Text SpanHelp =
-    u"Minimum Span Value- Defines the smallest allowable difference between the Upper Range Value and the Lower "
-    u"Range Value."
-    u"|fr|Etendue de mesure réglée minimum- Ecart minimum admissible entre les valeurs haute et basse de l'échelle."
-    u"|de|Wert min.Meßspanne- bestimmt die kleinste zulässige Differenz zwischen Meßanfang und Meßende."
-    u"|kt|saisyou supann - .b.Lower .e.rennzitikara .b.Upper .e.rennzitimadeno siyoudekiru saisyouhabawo "
-    u"simesiteimasu.";
-constexpr Text SerialLabel = u"Meter Body Serial Number";
-constexpr Text SerialHelp = u"The meter body trace number. It is used to determine sensor gain.";
-constexpr Text DampingLabel = u"Flow Damping";
-constexpr Text DampingHelp =
-    u"This value changes the response time of flow values. The default value is set to 2 seconds. The unit of "
-    u"this variable is always in seconds..";
-constexpr Text Seconds =
-    u"s"
-    u"|kt|.b.s.e.";
-constexpr std::int16_t SerialSize = 3;
-
-using Procedure = ComPtr<IDDVariable>;
-using KernelRef = const ComPtr<IDDKernel>&;
-using ModelRef = const ComPtr<IDDComponentModel>&;
-
-// A read-only float of one class: the sensor limits and the minimum span.
-Procedure ReadOnlyFloat(KernelRef Kernel, ModelRef ComponentModel, IDDVariable*& Obj, Text label,
-                        std::int32_t variableClass, Text help) {
+ComPtr<IDDVariable> ReadOnlyFloat(const ComPtr<IDDKernel>& Kernel, const ComPtr<IDDComponentModel>& ComponentModel,
+                                  IDDVariable*& Obj, Text label, std::int32_t variableClass, Text help) {
     VarAttrs v(Kernel, ComponentModel, Obj);
     v.Label(label);
     v.Classes({variableClass});
@@ -48,17 +19,30 @@ Procedure ReadOnlyFloat(KernelRef Kernel, ModelRef ComponentModel, IDDVariable*&
     return v.Result();
 }
 
-Procedure UpperSensorLimit(KernelRef Kernel, ModelRef ComponentModel, IDDVariable*& Obj) {
-    return ReadOnlyFloat(Kernel, ComponentModel, Obj, UpperLimitLabel, VariableClass_Correction, UpperLimitHelp);
+ComPtr<IDDVariable> UpperSensorLimit(const ComPtr<IDDKernel>& Kernel, const ComPtr<IDDComponentModel>& ComponentModel,
+                                     IDDVariable*& Obj) {
+    return ReadOnlyFloat(Kernel, ComponentModel, Obj, UpperSensorLimitLabel, VariableClass_Correction,
+                         UpperSensorLimitHelp);
 }
 
-Procedure LowerSensorLimit(KernelRef Kernel, ModelRef ComponentModel, IDDVariable*& Obj) {
-    return ReadOnlyFloat(Kernel, ComponentModel, Obj, LowerLimitLabel, VariableClass_Correction, LowerLimitHelp);
+ComPtr<IDDVariable> LowerSensorLimit(const ComPtr<IDDKernel>& Kernel, const ComPtr<IDDComponentModel>& ComponentModel,
+                                     IDDVariable*& Obj) {
+    return ReadOnlyFloat(Kernel, ComponentModel, Obj, LowerSensorLimitLabel, VariableClass_Correction,
+                         LowerSensorLimitHelp);
 }
 
-Procedure MinimumSpan(KernelRef Kernel, ModelRef ComponentModel, IDDVariable*& Obj) {
-    return ReadOnlyFloat(Kernel, ComponentModel, Obj, SpanLabel, VariableClass_Input, SpanHelp);
+ComPtr<IDDVariable> MinimumSpan(const ComPtr<IDDKernel>& Kernel, const ComPtr<IDDComponentModel>& ComponentModel,
+                                IDDVariable*& Obj) {
+    return ReadOnlyFloat(Kernel, ComponentModel, Obj, MinimumSpanLabel, VariableClass_Input, MinimumSpanHelp);
 }
+
+namespace {
+
+constexpr std::int16_t SerialSize = 3;
+
+using Procedure = ComPtr<IDDVariable>;
+using KernelRef = const ComPtr<IDDKernel>&;
+using ModelRef = const ComPtr<IDDComponentModel>&;
 
 // Only some serial numbers are read-only; the others make no handling call,
 // so the host keeps the flags it holds.
@@ -66,20 +50,20 @@ enum class SerialHandling : bool { AsHeld, ReadOnly };
 
 Procedure SensorSerialNumber(KernelRef Kernel, ModelRef ComponentModel, IDDVariable*& Obj, SerialHandling handling) {
     VarAttrs v(Kernel, ComponentModel, Obj);
-    v.Label(SerialLabel);
+    v.Label(SensorSerialNumberLabel);
     v.Classes({VariableClass_Device});
     if (handling == SerialHandling::ReadOnly) v.Handling({HandlingFlag_Read});
-    v.Help(SerialHelp);
+    v.Help(SensorSerialNumberHelp);
     v.Unsigned(SerialSize);
     return v.Result();
 }
 
 Procedure DampingValue(KernelRef Kernel, ModelRef ComponentModel, IDDVariable*& Obj) {
     VarAttrs v(Kernel, ComponentModel, Obj);
-    v.Label(DampingLabel);
+    v.Label(FlowDampingLabel);
     v.Classes({VariableClass_Input});
-    v.Help(DampingHelp);
-    v.ConstantUnit(Seconds);
+    v.Help(FlowDampingHelp);
+    v.ConstantUnit(SecondsUnit);
     v.Float();
     return v.Result();
 }

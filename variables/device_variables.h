@@ -5,6 +5,7 @@
 #pragma once
 
 #include "server/catalogue.h"
+#include "variables/recipe.h"
 
 namespace ddk {
 
@@ -16,6 +17,18 @@ ComPtr<IDDVariable> VarAttrs_percentRange(ComPtr<IDDKernel> Kernel, ComPtr<IDDCo
 ComPtr<IDDVariable> VarAttrs_transfer_function(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponentModel> ComponentModel, IDDVariable*& Obj);
 ComPtr<IDDVariable> VarAttrs_upperRange_value(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponentModel> ComponentModel, IDDVariable*& Obj);
 ComPtr<IDDVariable> VarAttrs_lowerRange_value(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponentModel> ComponentModel, IDDVariable*& Obj);
+
+// device_variable_limits.cpp: every sensor limit and minimum span, the
+// measured values' own included, is a read-only float of one class; most
+// carry the common label and help.
+ComPtr<IDDVariable> ReadOnlyFloat(const ComPtr<IDDKernel>& Kernel, const ComPtr<IDDComponentModel>& ComponentModel,
+                                  IDDVariable*& Obj, Text label, std::int32_t variableClass, Text help);
+ComPtr<IDDVariable> UpperSensorLimit(const ComPtr<IDDKernel>& Kernel, const ComPtr<IDDComponentModel>& ComponentModel,
+                                     IDDVariable*& Obj);
+ComPtr<IDDVariable> LowerSensorLimit(const ComPtr<IDDKernel>& Kernel, const ComPtr<IDDComponentModel>& ComponentModel,
+                                     IDDVariable*& Obj);
+ComPtr<IDDVariable> MinimumSpan(const ComPtr<IDDKernel>& Kernel, const ComPtr<IDDComponentModel>& ComponentModel,
+                                IDDVariable*& Obj);
 
 // device_variable_limits.cpp: limits, span, serial number and damping per device variable
 ComPtr<IDDVariable> VarAttrs_sheddingRateUpperSensorLimit(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponentModel> ComponentModel, IDDVariable*& Obj);

@@ -3,6 +3,7 @@
 // device-variable selector. Their valid indexes are read from the arrays at
 // every call, never compiled in.
 #include "variables/recipe.h"
+#include "variables/shared_texts.h"
 #include "variables/universal.h"
 
 namespace ddk {
@@ -13,38 +14,36 @@ namespace {
 // take the loop off automatic control first.
 constexpr Target WarningMessage{u"warning_message", hosttypes::ItemKind_Method};
 
+// The four local slots of device_variable_code_1..4 alike: an index into
+// deviceVariables, without label or help.
+ComPtr<IDDVariable> DeviceVariableSlot(const ComPtr<IDDKernel>& Kernel, const ComPtr<IDDComponentModel>& ComponentModel,
+                                       IDDVariable*& Obj) {
+    VarAttrs v(Kernel, ComponentModel, Obj);
+    v.Classes({VariableClass_Local});
+    v.Index(1, u"deviceVariables");
+    return v.Result();
+}
+
 }  // namespace
 
 ComPtr<IDDVariable> VarAttrs_device_variable_code_1(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponentModel> ComponentModel,
                                                     IDDVariable*& Obj) {
-    VarAttrs v(Kernel, ComponentModel, Obj);
-    v.Classes({VariableClass_Local});
-    v.Index(1, u"deviceVariables");
-    return v.Result();
+    return DeviceVariableSlot(Kernel, ComponentModel, Obj);
 }
 
 ComPtr<IDDVariable> VarAttrs_device_variable_code_2(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponentModel> ComponentModel,
                                                     IDDVariable*& Obj) {
-    VarAttrs v(Kernel, ComponentModel, Obj);
-    v.Classes({VariableClass_Local});
-    v.Index(1, u"deviceVariables");
-    return v.Result();
+    return DeviceVariableSlot(Kernel, ComponentModel, Obj);
 }
 
 ComPtr<IDDVariable> VarAttrs_device_variable_code_3(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponentModel> ComponentModel,
                                                     IDDVariable*& Obj) {
-    VarAttrs v(Kernel, ComponentModel, Obj);
-    v.Classes({VariableClass_Local});
-    v.Index(1, u"deviceVariables");
-    return v.Result();
+    return DeviceVariableSlot(Kernel, ComponentModel, Obj);
 }
 
 ComPtr<IDDVariable> VarAttrs_device_variable_code_4(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponentModel> ComponentModel,
                                                     IDDVariable*& Obj) {
-    VarAttrs v(Kernel, ComponentModel, Obj);
-    v.Classes({VariableClass_Local});
-    v.Index(1, u"deviceVariables");
-    return v.Result();
+    return DeviceVariableSlot(Kernel, ComponentModel, Obj);
 }
 
 ComPtr<IDDVariable> VarAttrs_primary_variable_code(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponentModel> ComponentModel,
@@ -68,13 +67,7 @@ ComPtr<IDDVariable> VarAttrs_secondary_variable_code(ComPtr<IDDKernel> Kernel, C
                                                      IDDVariable*& Obj) {
     VarAttrs v(Kernel, ComponentModel, Obj);
     v.Label(u"SV is|fr|Var 2 est|de|SV ist|kt|.b.SV.e.ha");
-    v.Help(
-        u"Secondary Index into Dynamic Variables Array- An index location, that indicates which Field Device dynamic "
-        u"variable has been mapped into the Secondary Variable dynamic variable."
-        u"|fr|Index secondaire de groupe de variables dynamiques- Index indiquant à quelle variable dynamique "
-        u"d'instrument correspond la variable dynamique secondaire."
-        u"|de|Zweiter Index in der Aufstellung dynamischer Variablen- ein Indexort, der anzeigt welche dynamische "
-        u"Variable eines Feldgerätes eingetragen wurde als zweite dynamische Variable.");
+    v.Help(SecondaryIndexHelp);
     v.Classes({VariableClass_Hart});
     v.Index(1, u"deviceVariables");
     v.EditActions({WarningMessage});
@@ -85,13 +78,7 @@ ComPtr<IDDVariable> VarAttrs_tertiary_variable_code(ComPtr<IDDKernel> Kernel, Co
                                                     IDDVariable*& Obj) {
     VarAttrs v(Kernel, ComponentModel, Obj);
     v.Label(u"TV is|fr|Var 3 est|de|TV ist|kt|.b.TV.e.ha");
-    v.Help(
-        u"Tertiary Index into Dynamic Variables Array- An index location, that indicates which Field Device dynamic "
-        u"variable has been mapped into the Tertiary Variable dynamic variable."
-        u"|fr|Index tertiaire de groupe de variables dynamiques- Index indiquant à quelle variable dynamique "
-        u"d'instrument correspond la variable dynamique tertiaire."
-        u"|de|Dritter Index in der Aufstellung dynamischer Variablen- ein Indexort, der anzeigt welche dynamische "
-        u"Variable eines Feldgerätes eingetragen wurde als dritte dynamische Variable.");
+    v.Help(TertiaryIndexHelp);
     v.Classes({VariableClass_Hart});
     v.Index(1, u"deviceVariables");
     v.EditActions({WarningMessage});

@@ -2,6 +2,7 @@
 // the DAC trim.
 #include "variables/device_variables.h"
 #include "variables/recipe.h"
+#include "variables/shared_texts.h"
 
 namespace ddk {
 
@@ -29,8 +30,8 @@ ComPtr<IDDVariable> VarAttrs_digitalFilterStatus(ComPtr<IDDKernel> Kernel, ComPt
 ComPtr<IDDVariable> VarAttrs_loopCurrent_local(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponentModel> ComponentModel,
                                                IDDVariable*& Obj) {
     VarAttrs v(Kernel, ComponentModel, Obj);
-    v.Label(u"Loop current");
-    v.Help(u"Loop Current- loop current value as perceived by the device.");
+    v.Label(LoopCurrentLabel);
+    v.Help(LoopCurrentHelp);
     v.Classes({VariableClass_Local});
     v.Float({DisplayFormat(u".3f"), EditFormat(u"8.3f")});
     return v.Result();

@@ -2,6 +2,7 @@
 // limits, their host-local twins and the two simulation unit lists.
 #include "variables/outputs_diagnostics.h"
 #include "variables/recipe.h"
+#include "variables/shared_texts.h"
 
 namespace ddk {
 
@@ -109,7 +110,7 @@ ComPtr<IDDVariable> VarAttrs_simulation_ramp_time(ComPtr<IDDKernel> Kernel, ComP
     v.Help(u"Time for 'Simulated Flow' to ramp between min and max simulated flow rates.");
     v.Float();
     v.Handling({HandlingFlag_Write});
-    v.ConstantUnit(u"s" u"|kt|.b.s.e.");
+    v.ConstantUnit(SecondsUnit);
     return v.Result();
 }
 
@@ -121,7 +122,7 @@ ComPtr<IDDVariable> VarAttrs_simulation_ramp_time_local(ComPtr<IDDKernel> Kernel
     v.Classes({VariableClass_Local});
     v.Help(u"Time for 'Simulated Flow' to ramp between min and max simulated flow rates.");
     v.Unsigned(4);
-    v.ConstantUnit(u"s" u"|kt|.b.s.e.");
+    v.ConstantUnit(SecondsUnit);
     return v.Result();
 }
 

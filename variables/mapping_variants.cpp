@@ -4,6 +4,7 @@
 
 #include "variables/host_local.h"
 #include "variables/recipe.h"
+#include "variables/shared_texts.h"
 
 namespace ddk {
 
@@ -19,23 +20,9 @@ struct Position {
 constexpr Position Primary{
     u"Primary Variable",
     u"Primary Variable - 'Primary Variable' (PV) is the variable that is assigned to the 'Analog Output'."};
-constexpr Position Secondary{
-    u"Secondary Variable",
-    u"Secondary Index into Dynamic Variables Array- An index location, that indicates which Field Device dynamic "
-    u"variable has been mapped into the Secondary Variable dynamic variable."
-    u"|fr|Index secondaire de groupe de variables dynamiques- Index indiquant à quelle variable dynamique "
-    u"d'instrument correspond la variable dynamique secondaire."
-    u"|de|Zweiter Index in der Aufstellung dynamischer Variablen- ein Indexort, der anzeigt welche dynamische "
-    u"Variable eines Feldgerätes eingetragen wurde als zweite dynamische Variable."};
+constexpr Position Secondary{u"Secondary Variable", SecondaryIndexHelp};
 // Labelled "Third", helped as "Tertiary".
-constexpr Position Tertiary{
-    u"Third Variable",
-    u"Tertiary Index into Dynamic Variables Array- An index location, that indicates which Field Device dynamic "
-    u"variable has been mapped into the Tertiary Variable dynamic variable."
-    u"|fr|Index tertiaire de groupe de variables dynamiques- Index indiquant à quelle variable dynamique "
-    u"d'instrument correspond la variable dynamique tertiaire."
-    u"|de|Dritter Index in der Aufstellung dynamischer Variablen- ein Indexort, der anzeigt welche dynamische "
-    u"Variable eines Feldgerätes eingetragen wurde als dritte dynamische Variable."};
+constexpr Position Tertiary{u"Third Variable", TertiaryIndexHelp};
 constexpr Position Fourth{
     u"Fourth Variable",
     u"Fourth Index into Dynamic Variables Array- An index location, that indicates which Field Device dynamic "

@@ -2,6 +2,7 @@
 // and the mating pipe it is installed in.
 #include "variables/flow_configuration.h"
 #include "variables/recipe.h"
+#include "variables/shared_texts.h"
 
 namespace ddk {
 
@@ -105,9 +106,9 @@ ComPtr<IDDVariable> VarAttrs_wettedMaterial(ComPtr<IDDKernel> Kernel, ComPtr<IDD
 ComPtr<IDDVariable> VarAttrs_pvSensorSerialNumber(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponentModel> ComponentModel,
                                                   IDDVariable*& Obj) {
     VarAttrs v(Kernel, ComponentModel, Obj);
-    v.Label(u"Meter Body Serial Number");
+    v.Label(SensorSerialNumberLabel);
     v.Classes({VariableClass_Device});
-    v.Help(u"The meter body trace number. It is used to determine sensor gain.");
+    v.Help(SensorSerialNumberHelp);
     v.Unsigned(3);
     return v.Result();
 }

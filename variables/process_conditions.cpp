@@ -3,6 +3,7 @@
 // calculation.
 #include "variables/flow_configuration.h"
 #include "variables/recipe.h"
+#include "variables/shared_texts.h"
 
 namespace ddk {
 
@@ -68,9 +69,7 @@ ComPtr<IDDVariable> VarAttrs_procTempDampingValue(ComPtr<IDDKernel> Kernel, ComP
     v.Help(
         u"This value changes the response time of 'Process Temperature' values. The default value is set to 2 "
         u"seconds. The unit of this variable is always in seconds.");
-    v.ConstantUnit(
-        u"s"
-        u"|kt|.b.s.e.");
+    v.ConstantUnit(SecondsUnit);
     v.Float();
     return v.Result();
 }

@@ -2,6 +2,7 @@
 // host-local twins and the unit list of the scaling factor.
 #include "variables/outputs_diagnostics.h"
 #include "variables/recipe.h"
+#include "variables/shared_texts.h"
 
 namespace ddk {
 
@@ -57,7 +58,7 @@ ComPtr<IDDVariable> VarAttrs_outputTestFrequency(ComPtr<IDDKernel> Kernel, ComPt
     v.Handling({HandlingFlag_Write});
     v.Help(u"Pulse Output Test Frequency- Frequency output from 0.1-1000 Hz.");
     v.Float();
-    v.ConstantUnit(u"Hz" u"|kt|.b.Hz.e.");
+    v.ConstantUnit(HertzUnit);
     return v.Result();
 }
 
@@ -109,7 +110,7 @@ ComPtr<IDDVariable> VarAttrs_pulseRateValue(ComPtr<IDDKernel> Kernel, ComPtr<IDD
     v.Handling({HandlingFlag_Read});
     v.Help(u"The frequency of the 'Pulse Output' in Hz");
     v.Float();
-    v.ConstantUnit(u"Hz" u"|kt|.b.Hz.e.");
+    v.ConstantUnit(HertzUnit);
     return v.Result();
 }
 

@@ -1,20 +1,10 @@
 // The engineering units of the device variables.
 #include "variables/measured_values.h"
+#include "variables/shared_texts.h"
 
 namespace ddk {
 
 namespace {
-
-constexpr Text UnitHelp =
-    u"Field Device Variable Unit- Engineering unit to be displayed with the Digital Value representation, Minimum "
-    u"Span, Upper Range Value, Lower Range Value, Lower Sensor Limit, and Upper Sensor Limit."
-    u"|fr|Unité de variable d'instrument- Unité physique à afficher avec la représentation numérique, l'étendue de "
-    u"mesure réglée minimum, la valeur haute d'échelle, la valeur basse d'échelle, le maxi de gamme et le mini de "
-    u"gamme."
-    u"|de|Einheit Variable Feldgerät- Physikal.Einheit angezeigt mit dem digitalen Wert für min.Meßspanne, Meßende, "
-    u"Meßanfang, untere Meßbereichsgrenze und obere Meßbereichsgrenze."
-    u"|kt|fwi-rudodebaisu bariaburu tanni - tanniha dezitaruti, saisyousupann, .b.Upper .e.rennziti, .b.Lower "
-    u".e.rennziti, .b.Lower .e.sennsa-rimiltuto, .b.Upper .e.sennsa-rimiltutono hyouzini siyousaremasu.";
 
 // The device's own codes sit next to the common codes of their kind.
 constexpr EnumEntryDef VolumeFlowUnitEntries[] = {
@@ -93,7 +83,7 @@ ComPtr<IDDVariable> VarAttrs_volumeFlowUnits(ComPtr<IDDKernel> Kernel, ComPtr<ID
     VarAttrs v(Kernel, ComponentModel, Obj);
     v.Label(u"Volume Flow");
     v.Classes({VariableClass_Input});
-    v.Help(UnitHelp);
+    v.Help(DeviceVariableUnitsHelp);
     v.Enumerated(1, 253, VolumeFlowUnitEntries);
     return v.Result();
 }
@@ -103,7 +93,7 @@ ComPtr<IDDVariable> VarAttrs_massFlowUnits(ComPtr<IDDKernel> Kernel, ComPtr<IDDC
     VarAttrs v(Kernel, ComponentModel, Obj);
     v.Label(u"Mass Flow");
     v.Classes({VariableClass_Input});
-    v.Help(UnitHelp);
+    v.Help(DeviceVariableUnitsHelp);
     v.Enumerated(1, 253, MassFlowUnitEntries);
     return v.Result();
 }
@@ -113,7 +103,7 @@ ComPtr<IDDVariable> VarAttrs_velocityFlowUnits(ComPtr<IDDKernel> Kernel, ComPtr<
     VarAttrs v(Kernel, ComponentModel, Obj);
     v.Label(u"Velocity Flow");
     v.Classes({VariableClass_Input});
-    v.Help(UnitHelp);
+    v.Help(DeviceVariableUnitsHelp);
     v.Enumerated(1, 21, VelocityFlowUnitEntries);
     return v.Result();
 }
@@ -123,7 +113,7 @@ ComPtr<IDDVariable> VarAttrs_processTempUnits(ComPtr<IDDKernel> Kernel, ComPtr<I
     VarAttrs v(Kernel, ComponentModel, Obj);
     v.Label(u"Process Temperature");
     v.Classes({VariableClass_Input});
-    v.Help(UnitHelp);
+    v.Help(DeviceVariableUnitsHelp);
     v.Enumerated(1, 35, TemperatureUnitEntries);
     return v.Result();
 }
@@ -133,7 +123,7 @@ ComPtr<IDDVariable> VarAttrs_CJTempUnits(ComPtr<IDDKernel> Kernel, ComPtr<IDDCom
     VarAttrs v(Kernel, ComponentModel, Obj);
     v.Label(u"CJ Temp Units");
     v.Classes({VariableClass_Input});
-    v.Help(UnitHelp);
+    v.Help(DeviceVariableUnitsHelp);
     v.Enumerated(1, 33, CelsiusFahrenheitEntries);
     return v.Result();
 }
