@@ -10,6 +10,7 @@
 #include "comrt/safearray.h"
 #include "hosttypes/ids.h"
 #include "server/dispatch.h"
+#include "server/host_calls.h"
 
 namespace ddk {
 
@@ -453,6 +454,58 @@ BStr MethodRun::GetLocalizedText(Text text) {
     BStr localized;
     check(Context()->GetLocalizedText(BStr(text).get(), localized.put()));
     return localized;
+}
+
+namespace {
+// The ItemKind of an item's own reference; -1 for an item without one.
+std::int32_t KindOf(const ComPtr<IDDItem>& item, ComPtr<IDDReference>& reference) {
+    check(item->get_Reference(reference.put()));
+    std::int32_t kind = -1;
+    if (reference) check(reference->get_Kind(&kind));
+    return kind;
+}
+}  // namespace
+
+std::u16string MethodRun::ResolveDeviceVariableMember(const MemberSite& site) {
+    IDDKernel* kernel = Need(kernel_);
+    Context();
+    auto arrayReference = NewReference(u"deviceVariables", hosttypes::ItemKind_Array);
+    ComPtr<IDispatch> resolved;
+    check(kernel->ResolveArray(arrayReference.addressof(), resolved.put()));
+    auto array = TakeAs<IDDArray>(resolved);
+
+    // A missing array or element is no report, only Nothing.
+    ComPtr<IDDCollection> collection;
+    if (array) {
+        Variant index = Variant::I2(GetIntegerValue(u"primary_variable_code"));
+        ComPtr<IDispatch> found;
+        check(kernel->ResolveElement(array.addressof(), index.get(), found.put()));
+        if (const auto element = TakeAs<IDDItem>(found)) {
+            ComPtr<IDDReference> reference;
+            if (KindOf(element, reference) != hosttypes::ItemKind_Collection)
+                ReportError(model_, site.elementText);
+            else
+                check(element->get_AsCollection(collection.put()));
+        }
+    }
+    if (!collection) return std::u16string(NothingName);
+
+    Variant member = Variant::Str(site.member);
+    ComPtr<IDispatch> found;
+    check(kernel->ResolveMember(collection.addressof(), member.get(), found.put()));
+    const auto item = TakeAs<IDDItem>(found);
+    if (!item) {
+        ReportError(model_, site.nothingText);
+        return std::u16string(NothingName);
+    }
+    ComPtr<IDDReference> reference;
+    if (KindOf(item, reference) != hosttypes::ItemKind_Variable) {
+        ReportError(model_, site.variableText);
+        return std::u16string(NothingName);
+    }
+    BStr name;
+    check(reference->get_Name(name.put()));
+    return std::u16string(name.view());
 }
 
 void MethodRun::LocalizeInto(CharArray& array, Text text) { array.PutText(GetLocalizedText(text).view()); }

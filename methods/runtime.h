@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -160,6 +161,20 @@ inline constexpr Text AbortingDueToLastErrorText =
     u"|de|Abbruch Vorgang wg. letzt. Fehler"
     u"|kt|era-niyori tyuusisimasita";
 
+// ------------------------------------------------------------ member references
+
+// One place of a body that names deviceVariables[primary_variable_code].MEMBER:
+// the member and the site's own three texts.
+struct MemberSite {
+    Text member;
+    Text elementText;   // "...: reference must evaluate to collections"
+    Text nothingText;   // "...: reference evaluates to Nothing"
+    Text variableText;  // "...: reference must evaluate to Variable"
+};
+
+// The name a body goes on with when such a reference does not evaluate.
+inline constexpr Text NothingName = u"!Nothing!";
+
 // ------------------------------------------------------------ the run
 
 class MethodRun {
@@ -239,6 +254,13 @@ public:
     void CopyVariable(Text destination, Text source);
     void AssignVariable(Text destination, Text source);
     void SaveValues();
+
+    // The description name of the variable that
+    // deviceVariables[primary_variable_code].MEMBER denotes now, evaluated
+    // afresh through the kernel; NothingName where it does not evaluate, with
+    // the site's text reported where the reference is of the wrong kind or
+    // the member is missing. No abort check.
+    std::u16string ResolveDeviceVariableMember(const MemberSite& site);
 
     // The text in the user's language.
     comrt::BStr GetLocalizedText(Text text);

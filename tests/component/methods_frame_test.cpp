@@ -308,6 +308,45 @@ INSTANTIATE_TEST_SUITE_P(
 
 HRESULT Fault(const std::function<void()>& f) { return comrt::Guarded(f); }
 
+// deviceVariables[primary_variable_code].MEMBER, evaluated afresh with the
+// index read from the context; what does not evaluate gives "!Nothing!",
+// with the site's own text only where the member is missing.
+struct MemberCase {
+    std::string title;
+    int code;
+    std::u16string member;
+    std::u16string name;
+    std::vector<std::u16string> reports;
+};
+
+void PrintTo(const MemberCase& c, std::ostream* os) { *os << c.title; }
+
+class MemberReferences : public Frame, public ::testing::WithParamInterface<MemberCase> {};
+
+TEST_P(MemberReferences, GiveTheVariableNameOrNothing) {
+    const MemberCase& c = GetParam();
+    const MemberSite site{c.member, u"site: reference must evaluate to collections",
+                          u"site: reference evaluates to Nothing", u"site: reference must evaluate to Variable"};
+    std::u16string name;
+    ASSERT_EQ(RunFrame(R"({"values": {"primary_variable_code": )" + std::to_string(c.code) + "}}",
+                       [&](MethodRun& m) { name = m.ResolveDeviceVariableMember(site); }),
+              S_OK);
+    EXPECT_EQ(name, c.name);
+    EXPECT_EQ(host().Log().Texts(), c.reports);
+    EXPECT_EQ(calls_, Calls({R"(["GetIntegerValue","primary_variable_code"])"})) << "no abort check";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Methods, MemberReferences,
+    ::testing::Values(MemberCase{"TemperatureDamping", 6, u"DAMPING_VALUE", u"procTempDampingValue", {}},
+                      MemberCase{"TemperatureLowerSensorLimit", 6, u"LOWER_SENSOR_LIMIT", u"procTempLowerSensorLimit", {}},
+                      MemberCase{"CorrectedVolumeFlowDamping", 12, u"DAMPING_VALUE", u"correctedVolumeFlowDampingValue", {}},
+                      MemberCase{"VolumeFlowUnits", 0, u"DIGITAL_UNITS", u"volumeFlowUnits", {}},
+                      MemberCase{"NoElementIsNothingUnreported", 7, u"DAMPING_VALUE", u"!Nothing!", {}},
+                      MemberCase{"AMissingMemberReportsTheNothingText", 0, u"NO_SUCH_MEMBER", u"!Nothing!",
+                                 {u"site: reference evaluates to Nothing"}}),
+    [](const ::testing::TestParamInfo<MemberCase>& param) { return param.param.title; });
+
 TEST(MethodArithmetic, FaultsEndTheRunWithAFailingCode) {
     EXPECT_EQ(Fault([] { Divide(16.0, 0.0); }), CTL_E_DIVISIONBYZERO);
     EXPECT_EQ(Fault([] { Divide(1e300, 1e-300); }), CTL_E_OVERFLOW);
