@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -502,6 +503,13 @@ std::vector<MethodCase> ModeCases() {
         // As an abort method the passes go on until Exit is chosen.
         {"AsAbortMethodPassesGoOnUntilExit", name, R"({"answers": [0, 3]})",
          Text({SimOpening, Entered(), Mode(), Normal(false, 0), EndPass, Mode(), EndPass, Return}), true},
+        // From a menu the user can abort, so refusals are not counted.
+        {"FromAMenuAnEntryIsAskedForAgainAndAgain", name,
+         fixed + R"(0, {"value": -1}, {"value": -1}, {"value": -1}, {"value": -1}, {"value": -1}, {"value": -1},)"
+                 R"( {"value": -1}, {"value": 50}, 1]})",
+         Text({SimOpening, Entered(), Mode(), Internal, FixedPercent,
+               Repeat(DirectAttempt(FixedPrompt, FixedPercentIds), 8), FixedStart, FixedStarted,
+               PassEnd(ExitLeftInSimulation)})},
         // Nothing can end an entry whose limit is below 0 while it runs as an
         // abort method: it gives up after five values.
         {"AsAbortMethodAnEntryGivesUp", name,
@@ -553,6 +561,23 @@ TEST_F(MethodTest, ARampSendsTheEnteredRampTime) {
     EXPECT_EQ(Number("simulation_ramp_time"), 45.0);
 }
 
+// Locals assigned from locals (the accepted minimum into tfloat2) take the
+// value and keep their own names, which the locals table is keyed by.
+TEST(MethodLocals, AssigningALocalFromAnotherTakesOnlyItsValue) {
+    ddk::Float userval(u"userval");
+    ddk::Float tfloat2(u"tfloat2");
+    userval = 2.5f;
+    tfloat2 = userval;
+    EXPECT_EQ(tfloat2.name, u"tfloat2");
+    EXPECT_EQ(tfloat2.value, 2.5f);
+    ddk::Int choice(u"choice");
+    ddk::Int scratch(u"scratch");
+    choice = 3;
+    scratch = choice;
+    EXPECT_EQ(scratch.name, u"scratch");
+    EXPECT_EQ(scratch.value, 3);
+}
+
 // ------------------------------------------------------------ table method
 
 const std::string TableLocals =
@@ -583,9 +608,11 @@ std::string PointEdits(int n) {
 std::string Transaction(int transaction) {
     return Text({Call(Json::array({"SendTransaction", 168, transaction})), Check});
 }
-// A rejected table: the text where the method has one, then the end.
-std::string Rejected(std::string_view text) {
-    return Text({text.empty() ? "" : Ack(TableLocals, text), EndPass, ExitRunning({ReturnToNormal1})});
+// A run up to its transaction: the point edits and transaction n - 2 for 2
+// to 5 points, none and transaction 3 for any other number.
+std::string Table(int n) {
+    const bool inRange = n >= 2 && n <= 5;
+    return Text({TableStart, Guards, TableEdits, inRange ? PointEdits(n) : "", Transaction(inRange ? n - 2 : 3)});
 }
 
 std::string PointAnswers(int n) {
@@ -614,37 +641,15 @@ std::vector<MethodCase> TableCases() {
         {"OnlyTheFirstRefusalShows", name, R"({"values": {"processFluid": 1, "mv_liquid": 1}})",
          Text({TableStart, Read("processFluid"), Ack(TableLocals, "'Process Fluid' must be set to 'Temp Comp Liquid'"),
                EndPass, ExitRunning({ReturnToNormal1})})},
-        {"RejectedNumberOfPointsCode3", name, TableScript(1, R"(, "sends": {"168": {"response_code": 3}})"),
-         Text({TableStart, Guards, TableEdits, Transaction(3), Rejected("Number of points must be from 2-5")})},
-        {"RejectedCode4", name, TableScript(2, R"(, "sends": {"168": {"response_code": 4}})"),
-         Text({TableStart, Guards, TableEdits, PointEdits(2), Transaction(0),
-               Rejected("Number of points must be from 2-5")})},
-        {"RejectedUnits", name, TableScript(3, R"(, "sends": {"168": {"response_code": 2}})"),
-         Text({TableStart, Guards, TableEdits, PointEdits(3), Transaction(1),
-               Rejected("Temperature or density units are invalid")})},
-        {"RejectedTemperatures", name, TableScript(4, R"(, "sends": {"168": {"response_code": 9}})"),
-         Text({TableStart, Guards, TableEdits, PointEdits(4), Transaction(2),
-               Rejected("Temperature values must increase point-to-point.")})},
-        {"RejectedDensity", name, TableScript(5, R"(, "sends": {"168": {"response_code": 11}})"),
-         Text({TableStart, Guards, TableEdits, PointEdits(5), Transaction(3),
-               Rejected("At least one density value is too small.")})},
-        {"RejectedAccess", name, TableScript(2, R"(, "sends": {"168": {"response_code": 16}})"),
-         Text({TableStart, Guards, TableEdits, PointEdits(2), Transaction(0), Rejected("Access restricted")})},
-        // Codes without a text of the method still end it.
-        {"WriteProtectModeHasNoText", name, TableScript(2, R"(, "sends": {"168": {"response_code": 7}})"),
-         Text({TableStart, Guards, TableEdits, PointEdits(2), Transaction(0), Rejected("")})},
-        {"BusyHasNoText", name, TableScript(3, R"(, "sends": {"168": {"response_code": 32}})"),
-         Text({TableStart, Guards, TableEdits, PointEdits(3), Transaction(1), Rejected("")})},
         // Abort during the loop warning: nothing is registered yet.
         {"AbortAtTheWarningRunsNothing", name, R"({"abort_at": 2})",
          Text({Usual, Opening(R"("retry","status","var_ids","disp_string1","disp_string2","slen1","select",)"
                               R"("slen2","number")"),
                EmptyExit, Return})},
         {"AbortAfterCommand167SkipsSaving", name, TableScript(2, R"(, "abort_at": 11)"),
-         Text({TableStart, Guards, TableEdits, PointEdits(2), Transaction(0), R"(["SendCommand",167])", Check,
-               ExitRunning({ReturnToNormal1})})},
+         Text({Table(2), R"(["SendCommand",167])", Check, ExitRunning({ReturnToNormal1})})},
         {"AbortAtTheClosingPromptComesAfterIt", name, TableScript(2, R"(, "abort_at": 12)"),
-         Text({TableStart, Guards, TableEdits, PointEdits(2), Transaction(0), Closing, ExitRunning({ReturnToNormal1})})},
+         Text({Table(2), Closing, ExitRunning({ReturnToNormal1})})},
         // As an abort method every refusal goes on to the next step.
         {"AsAbortMethodRunsEveryStep", name,
          R"({"values": {"write_protect": 1, "processFluid": 0, "mv_liquid": 1}, "answers": [)" + PointAnswers(2) +
@@ -658,12 +663,32 @@ std::vector<MethodCase> TableCases() {
     };
     // 2 to 5 points: 2n edits pair by pair, then transaction n - 2.
     for (int n = 2; n <= 5; ++n)
-        cases.push_back({"Points" + std::to_string(n), name, TableScript(n),
-                         Text({TableStart, Guards, TableEdits, PointEdits(n), Transaction(n - 2), Closing, Return})});
+        cases.push_back({"Points" + std::to_string(n), name, TableScript(n), Text({Table(n), Closing, Return})});
     // Any other number goes out at once with transaction 3.
     for (int n : {0, 1, 6, 255})
-        cases.push_back({"OutOfRange" + std::to_string(n), name, TableScript(n),
-                         Text({TableStart, Guards, TableEdits, Transaction(3), Closing, Return})});
+        cases.push_back({"OutOfRange" + std::to_string(n), name, TableScript(n), Text({Table(n), Closing, Return})});
+    // A refused table: the method's own text where it has one (none for 7
+    // and 32), then the end.
+    const struct {
+        int code;
+        int points;
+        std::string text;
+    } refusals[] = {
+        {2, 3, "Temperature or density units are invalid"},
+        {3, 1, "Number of points must be from 2-5"},
+        {4, 2, "Number of points must be from 2-5"},
+        {7, 2, ""},
+        {9, 4, "Temperature values must increase point-to-point."},
+        {11, 5, "At least one density value is too small."},
+        {16, 2, "Access restricted"},
+        {32, 3, ""},
+    };
+    for (const auto& r : refusals)
+        cases.push_back(
+            {"Refused" + std::to_string(r.code), name,
+             TableScript(r.points, R"(, "sends": {"168": {"response_code": )" + std::to_string(r.code) + "}}"),
+             Text({Table(r.points), r.text.empty() ? "" : Ack(TableLocals, r.text), EndPass,
+                   ExitRunning({ReturnToNormal1})})});
     return cases;
 }
 
@@ -709,17 +734,16 @@ TEST(FlowSimulationSweep, TheTableBodyUnwindsEveryFailureWithoutAbortMethods) {
     SweepTarget target;
     target.title = "configureTable_method_basic";
     target.prepare = [](refhost::Host& host) { ASSERT_EQ(host.InitAll(), S_OK); };
-    target.run = [](refhost::Host& host) {
-        return host
-            .RunMethod("configureTable_method_basic",
-                       refhost::MethodScript::FromJson(nlohmann::json::parse(TableScript(2))))
-            .result;
+    // The transcript of the last run, up to its failed call.
+    auto calls = std::make_shared<Json>();
+    target.run = [calls](refhost::Host& host) {
+        const auto run = host.RunMethod("configureTable_method_basic",
+                                        refhost::MethodScript::FromJson(nlohmann::json::parse(TableScript(2))));
+        *calls = run.Calls();
+        return run.result;
     };
-    target.check = [](refhost::Host&, std::size_t) {
-        std::size_t contexts = 0;
-        for (const std::string& line : refhost::Trace::Lines())
-            contexts += line.starts_with("IDDComponentModel.GetMethodContext");
-        EXPECT_LE(contexts, 1u) << "an abort method ran";
+    target.check = [calls](refhost::Host&, std::size_t) {
+        for (const auto& call : *calls) EXPECT_NE(call.at(0), "RUN_ABORT_METHOD");
     };
     EXPECT_GT(Sweep(target, {.all_up_to = 400, .head = 80, .tail = 40, .stride = 3}), 50u);
 }
