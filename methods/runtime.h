@@ -47,6 +47,12 @@ inline constexpr HRESULT CTL_E_DIVISIONBYZERO = MakeHResult(0x800A000Bu);
 // An integer local: signed 32-bit, 0 at the start.
 struct Int {
     explicit Int(Text localName) : name(localName) {}
+    Int(const Int&) = default;
+    // One local assigned to another takes its value and keeps its own name.
+    Int& operator=(const Int& other) {
+        value = other.value;
+        return *this;
+    }
     Int& operator=(std::int32_t v) {
         value = v;
         return *this;
@@ -60,6 +66,12 @@ struct Int {
 // A float local: single precision, 0 at the start.
 struct Float {
     explicit Float(Text localName) : name(localName) {}
+    Float(const Float&) = default;
+    // One local assigned to another takes its value and keeps its own name.
+    Float& operator=(const Float& other) {
+        value = other.value;
+        return *this;
+    }
     Float& operator=(float v) {
         value = v;
         return *this;

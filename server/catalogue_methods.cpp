@@ -1,6 +1,7 @@
 // The methods, in description order: attribute procedure and body per name.
 #include "server/catalogue.h"
 
+#include "methods/flow_simulation_methods.h"
 #include "methods/service_methods.h"
 
 namespace ddk {
@@ -11,10 +12,10 @@ const MethodEntry MethodCatalogue[] = {
     {u"warning_message", MethodAttrs_warning_message, MethodBody_warning_message},
     {u"return_to_normal1", MethodAttrs_return_to_normal1, MethodBody_return_to_normal1},
     // Temperature-compensation table method
-    {u"configureTable_method_basic", nullptr, nullptr},
+    {u"configureTable_method_basic", MethodAttrs_configureTable_method_basic, MethodBody_configureTable_method_basic},
     // Flow simulation methods
-    {u"exitFlowSimMethodJQW", nullptr, nullptr},
-    {u"flowSimulationMethodJQW", nullptr, nullptr},
+    {u"exitFlowSimMethodJQW", MethodAttrs_exitFlowSimMethodJQW, MethodBody_exitFlowSimMethodJQW},
+    {u"flowSimulationMethodJQW", MethodAttrs_flowSimulationMethodJQW, MethodBody_flowSimulationMethodJQW},
     // Service, test and abort methods
     {u"selfTestMethod", MethodAttrs_selfTestMethod, MethodBody_selfTestMethod},
     {u"method_canceled", MethodAttrs_method_canceled, MethodBody_method_canceled},
