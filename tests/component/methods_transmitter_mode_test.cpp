@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "methods_support.h"
+#include "methods_mode_burst_support.h"
 
 namespace ddk::testing {
 namespace {
@@ -15,27 +15,8 @@ namespace {
 const std::string ModeKeys = R"("status","need_writing","redodisplay","totOpt","pulseMode")";
 const std::string ModeLocals = Locals(ModeKeys);
 
-std::string Get(std::string_view variable) { return R"(["GetIntegerValue",")" + std::string(variable) + R"("])"; }
-std::string Set(std::string_view variable, int value) {
-    return R"(["SetIntegerValue",")" + std::string(variable) + R"(",)" + std::to_string(value) + "]";
-}
-std::string Gets(std::string_view variable, int times) {
-    std::string text;
-    for (int i = 0; i < times; ++i) text += (i ? "," : "") + Get(variable);
-    return text;
-}
-std::string Sent(int command) { return Text({R"(["Send",)" + std::to_string(command) + "]", Check}); }
-std::string Shown(int command, int code) {
-    return Text({R"(["DisplayResponseCode",)" + std::to_string(command) + "," + std::to_string(code) + "]", Check});
-}
-std::string Ack(std::string_view text) {
-    return Text({ModeLocals, R"(["Acknowledge",")" + std::string(text) + R"(",0])", Check});
-}
-std::string Edit(std::string_view prompt, std::string_view variable) {
-    return Text({ModeLocals,
-                 R"(["EditDeviceVariable",")" + std::string(prompt) + R"(",0,")" + std::string(variable) + R"("])",
-                 Check});
-}
+std::string Ack(std::string_view text) { return AckWith(ModeLocals, text); }
+std::string Edit(std::string_view prompt, std::string_view variable) { return EditWith(ModeLocals, prompt, variable); }
 
 const std::string TotalizerWarning = Ack("Warning: 'Density' used in 'Mass Flow' based 'Totalizer' may change.");
 const std::string PulseWarning = Ack("Warning: 'Density' used in 'Mass Flow' based 'Pulse Output' may change.");
@@ -75,10 +56,8 @@ const std::string ExitRun =
                        Sent(16), R"(["CopyVariable","transmitter_mode","transmitter_mode_local1"])", Sent(195)}),
           R"(["AbortMethods"])", Return});
 
-// A reassignment row that prompts: the helper preset to 0, the edit, the
-// pick copied into the target.
 std::string Prompted(std::string_view target, std::string_view helper, std::string_view prompt, int pick) {
-    return Text({Get(target), Set(helper, 0), Edit(prompt, helper), Get(helper), Set(target, pick)});
+    return ReassignedWith(ModeLocals, target, helper, prompt, pick);
 }
 
 std::string BurstPrompt(std::string_view name, int slot) {
