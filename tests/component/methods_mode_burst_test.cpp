@@ -444,56 +444,43 @@ INSTANTIATE_TEST_SUITE_P(Methods, BurstMapping, ::testing::ValuesIn(MappingCases
 
 // ------------------------------------------------------------ write-protect guard
 
-struct GuardCase {
+// Each configuring method with its settings, locals and loop warning.
+struct Guarded {
     std::string method;
     std::string settings;
     std::string keys;
     std::string loopWarning;
 };
 
-class WriteProtectGuard : public MethodTest, public ::testing::WithParamInterface<GuardCase> {
-protected:
-    static Json Transcript(const refhost::MethodRunResult& run) {
-        Json calls = Json::array();
-        for (const auto& call : run.calls) calls.push_back(call.call);
-        return calls;
+// Only 1 refuses, before anything of the method is registered or written;
+// every other value goes on to the loop warning.
+std::vector<MethodCase> GuardCases() {
+    const std::string usualWarning = "|en|Warning- Remove loop from automatic control.";
+    const Guarded methods[] = {
+        {"configure_burst_mode_method_menu_display_basic", std::string(Usual), BurstKeys, usualWarning},
+        {"METHOD_change_hart_rev_basic", RevSettings, RevKeys,
+         R"(Warning - Loop should be removed from automatic control.\r\nThis may affect device output.)"},
+        {"setTransmitterMode_method", std::string(Usual),
+         R"("status","need_writing","redodisplay","totOpt","pulseMode")", usualWarning},
+        {"SetProcessFluid", std::string(Usual), FluidKeys, usualWarning},
+        {"burst_variables_mapping", std::string(Usual), R"("status")", usualWarning},
+    };
+    std::vector<MethodCase> cases;
+    for (const Guarded& g : methods) {
+        const std::string read = Text({g.settings, R"(["SendCommand",15])", Check, Get("write_protect")});
+        cases.push_back({g.method + "_Refused", g.method, R"({"values": {"write_protect": 1}})",
+                         Text({read, Locals(g.keys), WriteProtectRefusal, EmptyExit, Return})});
+        for (const char* value : {"0", "251"})
+            cases.push_back({g.method + "_GoesOnWith" + value, g.method,
+                             std::string(R"({"abort_at": 2, "values": {"write_protect": )") + value + "}}",
+                             Text({read, AckWith(Locals(g.keys), g.loopWarning), EmptyExit, Return})});
     }
-};
-
-// Only 1 refuses, before anything of the method is registered or written.
-TEST_P(WriteProtectGuard, RefusesAWriteProtectedDevice) {
-    const auto run = Run(GetParam().method, R"({"values": {"write_protect": 1}})");
-    EXPECT_EQ(run.result, S_OK);
-    EXPECT_EQ(Transcript(run), Calls({GetParam().settings, R"(["SendCommand",15])", Check, Get("write_protect"),
-                                      Locals(GetParam().keys), WriteProtectRefusal, EmptyExit, Return}));
+    return cases;
 }
 
-TEST_P(WriteProtectGuard, LetsEveryOtherValueGoOnToTheLoopWarning) {
-    for (const char* value : {"0", "251"}) {
-        SCOPED_TRACE(value);
-        const auto run =
-            Run(GetParam().method, std::string(R"({"abort_at": 2, "values": {"write_protect": )") + value + "}}");
-        EXPECT_EQ(run.result, S_OK);
-        EXPECT_EQ(Transcript(run),
-                  Calls({GetParam().settings, R"(["SendCommand",15])", Check, Get("write_protect"),
-                         AckWith(Locals(GetParam().keys), GetParam().loopWarning), EmptyExit, Return}));
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Methods, WriteProtectGuard,
-    ::testing::Values(
-        GuardCase{"configure_burst_mode_method_menu_display_basic", std::string(Usual), BurstKeys,
-                  "|en|Warning- Remove loop from automatic control."},
-        GuardCase{"METHOD_change_hart_rev_basic", RevSettings, RevKeys,
-                  R"(Warning - Loop should be removed from automatic control.\r\nThis may affect device output.)"},
-        GuardCase{"setTransmitterMode_method", std::string(Usual),
-                  R"("status","need_writing","redodisplay","totOpt","pulseMode")",
-                  "|en|Warning- Remove loop from automatic control."},
-        GuardCase{"SetProcessFluid", std::string(Usual), FluidKeys, "|en|Warning- Remove loop from automatic control."},
-        GuardCase{"burst_variables_mapping", std::string(Usual), R"("status")",
-                  "|en|Warning- Remove loop from automatic control."}),
-    [](const auto& p) { return p.param.method; });
+class WriteProtectGuard : public MethodCases {};
+TEST_P(WriteProtectGuard, Transcript) { RunCase(); }
+INSTANTIATE_TEST_SUITE_P(Methods, WriteProtectGuard, ::testing::ValuesIn(GuardCases()), CaseName);
 
 // ------------------------------------------------------------ labels
 
