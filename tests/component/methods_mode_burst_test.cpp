@@ -96,10 +96,6 @@ std::vector<MethodCase> BurstCases() {
                                   R"(["AbortMethods"])", ReturnToAutoRun, R"(["AbortMethods"])", Return});
     const std::string slots = R"(, {"value": 0}, {"value": 5}, {"value": 10}, {"value": 250})";
     std::vector<MethodCase> cases = {
-        {"OffWithOption33", "configure_burst_mode_method_menu_display_basic", BurstScript(0, 33),
-         Text({BurstStart, Sent(109), Sent(108), off})},
-        {"OffWithOption3", "configure_burst_mode_method_menu_display_basic", BurstScript(0, 3),
-         Text({BurstStart, Sent(109), Sent(108), off})},
         {"OnWithOption33WritesTheSlots", "configure_burst_mode_method_menu_display_basic", BurstScript(1, 33, slots),
          Text({BurstStart, Get("burst_command_number"), SlotEdits, Sent(108), Get("burst_command_number"), Sent(107),
                BurstOnEnd})},
@@ -143,6 +139,10 @@ std::vector<MethodCase> BurstCases() {
                Get("burst_command_number"), Sent(108), Get("burst_command_number"), BurstOnEnd}),
          true},
     };
+    // Switched off, 109 and 108 are written whatever the option, never 107.
+    for (int option : {110, 33, 1, 2, 3})
+        cases.push_back({"OffWithOption" + std::to_string(option), "configure_burst_mode_method_menu_display_basic",
+                         BurstScript(0, option), Text({BurstStart, Sent(109), Sent(108), off})});
     for (int option : {110, 1, 2, 3})
         cases.push_back(
             {"OnWithOption" + std::to_string(option), "configure_burst_mode_method_menu_display_basic",
