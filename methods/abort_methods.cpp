@@ -74,7 +74,8 @@ void MethodBody_exitTransmitterMode(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponen
     if (m.ReplyCheck(16, status)) return;
     m.CopyVariable(u"transmitter_mode", u"transmitter_mode_local1");
     if (m.Send(195, status)) return;
-    if (status.ResponseCode() != 0) m.SetIntegerValue(u"transmitter_mode", 0);
+    // Refused: the code is shown and the host keeps the mode the run began with.
+    if (m.ReplyCheck(195, status)) return;
 }
 
 ComPtr<IDDMethod> MethodAttrs_return_to_auto(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponentModel> ComponentModel,

@@ -2,6 +2,7 @@
 #include "server/catalogue.h"
 
 #include "methods/flow_simulation_methods.h"
+#include "methods/mode_burst_methods.h"
 #include "methods/service_methods.h"
 
 namespace ddk {
@@ -37,7 +38,7 @@ const MethodEntry MethodCatalogue[] = {
     // Analog output, range and trim methods
     {u"recallFactTrimMethod", nullptr, nullptr},
     // HART communication service methods
-    {u"master_reset", nullptr, nullptr},
+    {u"master_reset", MethodAttrs_master_reset, MethodBody_master_reset},
     // Fluid diagnostic methods
     {u"alarm_ack_method_basic", nullptr, nullptr},
     {u"keenReset_method_basic", nullptr, nullptr},
@@ -58,8 +59,10 @@ const MethodEntry MethodCatalogue[] = {
     // Analog output, range and trim methods
     {u"ao_method_basic", nullptr, nullptr},
     // HART communication service methods
-    {u"configure_burst_mode_method_menu_display_basic", nullptr, nullptr},
-    {u"METHOD_change_hart_rev_basic", nullptr, nullptr},
+    {u"configure_burst_mode_method_menu_display_basic", MethodAttrs_configure_burst_mode_method_menu_display_basic,
+     MethodBody_configure_burst_mode_method_menu_display_basic},
+    {u"METHOD_change_hart_rev_basic", MethodAttrs_METHOD_change_hart_rev_basic,
+     MethodBody_METHOD_change_hart_rev_basic},
     // Guided basic-setup method
     {u"basic_setup_method_basic", nullptr, nullptr},
     // Service, test and abort methods
@@ -69,13 +72,13 @@ const MethodEntry MethodCatalogue[] = {
     {u"method_refresh", MethodAttrs_method_refresh, MethodBody_method_refresh},
     {u"pulseOutTestMethod", MethodAttrs_pulseOutTestMethod, MethodBody_pulseOutTestMethod},
     // Mode, fluid and burst-mapping configuration methods
-    {u"setTransmitterMode_method", nullptr, nullptr},
-    {u"SetProcessFluid", nullptr, nullptr},
+    {u"setTransmitterMode_method", MethodAttrs_setTransmitterMode_method, MethodBody_setTransmitterMode_method},
+    {u"SetProcessFluid", MethodAttrs_SetProcessFluid, MethodBody_SetProcessFluid},
     // Service, test and abort methods
     {u"leavePulseOutTestMethod", MethodAttrs_leavePulseOutTestMethod, MethodBody_leavePulseOutTestMethod},
     {u"loop_test", MethodAttrs_loop_test, MethodBody_loop_test},
     // Mode, fluid and burst-mapping configuration methods
-    {u"burst_variables_mapping", nullptr, nullptr},
+    {u"burst_variables_mapping", MethodAttrs_burst_variables_mapping, MethodBody_burst_variables_mapping},
 };
 
 }  // namespace ddk

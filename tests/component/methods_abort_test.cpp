@@ -53,7 +53,7 @@ std::vector<MethodCase> AbortMethodCases() {
          Text({ExitModeStart, R"(["DisplayResponseCode",16,32])", Check, ExitModeWrite, Return})},
         {"ExitTransmitterModeCommand195Refused", "exitTransmitterMode",
          R"({"values": {"transmitter_mode_local1": 1}, "sends": {"195": {"response_code": 7}}})",
-         Text({ExitModeStart, ExitModeWrite, R"(["SetIntegerValue","transmitter_mode",0])", Return})},
+         Text({ExitModeStart, ExitModeWrite, R"(["DisplayResponseCode",195,7])", Check, Return})},
         {"LeaveFixedCurrentMode", "leave_fixed_current_mode", "{}",
          Text({R"(["AssignFloat","loopCurrent",0.0],["SetAllResponseCodesAction",0])", FixedLocals, Returning,
                FixedLocals, ReturnLoopAck, Return})},
@@ -102,15 +102,16 @@ TEST_P(AbortMethods, Transcript) { RunCase(); }
 
 INSTANTIATE_TEST_SUITE_P(Methods, AbortMethods, ::testing::ValuesIn(AbortMethodCases()), CaseName);
 
-TEST_F(MethodTest, ExitTransmitterModeRestoresTheSavedModeOrFallsBackToZero) {
+// A refused restore is shown, and the host keeps the mode the run began with.
+TEST_F(MethodTest, ExitTransmitterModeRestoresTheSavedModeEvenWhenRefused) {
     ASSERT_EQ(Run("exitTransmitterMode", R"({"values": {"transmitter_mode": 0, "transmitter_mode_local1": 1}})").result,
               S_OK);
     EXPECT_EQ(Number("transmitter_mode"), 1.0);
-    ASSERT_EQ(Run("exitTransmitterMode", R"({"values": {"transmitter_mode_local1": 1},)"
+    ASSERT_EQ(Run("exitTransmitterMode", R"({"values": {"transmitter_mode": 0, "transmitter_mode_local1": 1},)"
                                          R"( "sends": {"195": {"response_code": 7}}})")
                   .result,
               S_OK);
-    EXPECT_EQ(Number("transmitter_mode"), 0.0);
+    EXPECT_EQ(Number("transmitter_mode"), 1.0);
 }
 
 }  // namespace
