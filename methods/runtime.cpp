@@ -528,6 +528,10 @@ float ToSingle(double x) {
     return static_cast<float>(x);
 }
 
+std::partial_ordering CompareWithSingleBound(double value, double bound) {
+    return value <=> static_cast<double>(ToSingle(bound));
+}
+
 // ------------------------------------------------------------ attributes
 
 ComPtr<IDDMethod> MethodAttributes(IDDMethod*& Obj, Text label, std::optional<Text> help) {

@@ -19,6 +19,7 @@
 // abort list, texts, character arrays) is one host call and no check.
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -295,6 +296,11 @@ double Divide(double a, double b);
 // x rounded to single precision; a value beyond the single range is an
 // overflow error. A value that is not a number stays one.
 float ToSingle(double x);
+// A value read from a single-precision variable against a bound written in
+// decimal: the bound is rounded to single precision first, so that a
+// variable holding exactly the bound meets it. Not-a-number is unordered and
+// so passes no test.
+std::partial_ordering CompareWithSingleBound(double value, double bound);
 
 // ------------------------------------------------------------ attributes
 
