@@ -13,12 +13,15 @@ namespace {
 const std::string StepKeys = R"("status","xmtr_status","varid","choice")";
 const std::string CornerKeys = R"("status","xmtr_status","varid","choice","number_of_tries")";
 
-std::string Id(std::string_view variable) { return Text({R"(["GetVariableId",")" + std::string(variable) + R"("])", Check}); }
+std::string Id(std::string_view variable) {
+    return Text({R"(["GetVariableId",")" + std::string(variable) + R"("])", Check});
+}
 std::string Read(int command) { return Text({R"(["SendCommand",)" + std::to_string(command) + "]", Check}); }
 
 // A step: the code assigned and command 147 sent.
 std::string Step(int code) {
-    return Text({R"(["AssignInteger","digitalFilterControlCode",)" + std::to_string(code) + R"(],["Send",147])", Check});
+    return Text(
+        {R"(["AssignInteger","digitalFilterControlCode",)" + std::to_string(code) + R"(],["Send",147])", Check});
 }
 std::string Pause(const std::string& keys) {
     return Text({Locals(keys), R"(["Delay",2,"|en|Updating values...",0])", Check});
@@ -94,7 +97,8 @@ std::vector<MethodCase> CornerCases() {
         {"AnyOtherIndexShowsNoReply", m, R"({"answers": [7, 0, 7, 2], "sends": {"147": {"response_code": 14}}})",
          Text({CornerStart, CornerPass, CornerPass, Step(5), Pause(CornerKeys), CornerLimit, CornerPass, CornerPass,
                CornerEnd})},
-        {"AbortAtTheLimitSkipsTheReads", m, R"({"answers": [0], "abort_at": 12, "sends": {"147": {"response_code": 14}}})",
+        {"AbortAtTheLimitSkipsTheReads", m,
+         R"({"answers": [0], "abort_at": 12, "sends": {"147": {"response_code": 14}}})",
          Text({CornerStart, CornerPass, Step(5), Pause(CornerKeys), CornerLimit, EmptyExit, Return})},
     };
 }
@@ -171,24 +175,10 @@ TEST_P(TriggerLevel, Transcript) {
 }
 INSTANTIATE_TEST_SUITE_P(Methods, TriggerLevel, ::testing::ValuesIn(TriggerCases()), CaseName);
 
-// Every step of the reference evaluation's failures can unwind the run;
-// nothing leaks and no abort method runs.
+// A step loop, with the reference evaluation in every pass.
 TEST(ParameterSweep, AStepLoopUnwindsEveryFailureWithoutAbortMethods) {
-    SweepTarget target;
-    target.title = "triggerLevelMethod";
-    target.prepare = [](refhost::Host& host) { ASSERT_EQ(host.InitAll(), S_OK); };
-    target.run = [](refhost::Host& host) {
-        return host
-            .RunMethod("triggerLevelMethod", refhost::MethodScript::FromJson(nlohmann::json::parse(
-                                                 R"({"answers": [0, 1, 2], "sends": {"147": [{}, {"response_code": 14}]}})")))
-            .result;
-    };
-    target.check = [](refhost::Host&, std::size_t) {
-        std::size_t contexts = 0;
-        for (const std::string& line : refhost::Trace::Lines())
-            contexts += line.starts_with("IDDComponentModel.GetMethodContext");
-        EXPECT_LE(contexts, 1u) << "an abort method ran";
-    };
+    const SweepTarget target = BodySweepTarget(
+        "triggerLevelMethod", R"({"answers": [0, 1, 2], "sends": {"147": [{}, {"response_code": 14}]}})");
     EXPECT_GT(Sweep(target, {.all_up_to = 400, .head = 80, .tail = 60, .stride = 3}), 50u);
 }
 
