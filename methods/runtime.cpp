@@ -529,7 +529,9 @@ float ToSingle(double x) {
 }
 
 std::partial_ordering CompareWithSingleBound(double value, double bound) {
-    return value <=> static_cast<double>(ToSingle(bound));
+    const double held =
+        std::fabs(value) <= std::numeric_limits<float>::max() ? static_cast<double>(static_cast<float>(value)) : value;
+    return held <=> static_cast<double>(ToSingle(bound));
 }
 
 // ------------------------------------------------------------ attributes

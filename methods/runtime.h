@@ -297,9 +297,10 @@ double Divide(double a, double b);
 // overflow error. A value that is not a number stays one.
 float ToSingle(double x);
 // A value read from a single-precision variable against a bound written in
-// decimal: the bound is rounded to single precision first, so that a
-// variable holding exactly the bound meets it. Not-a-number is unordered and
-// so passes no test.
+// decimal: both are taken in single precision (the value as the variable
+// holds it, also where the host hands it over wider), so that a variable
+// holding exactly the bound meets it. A value beyond the single range stays
+// outside every bound; not-a-number is unordered and so passes no test.
 std::partial_ordering CompareWithSingleBound(double value, double bound);
 
 // ------------------------------------------------------------ attributes

@@ -372,7 +372,11 @@ TEST(MethodArithmetic, SingleValuesMeetTheirBoundsRoundedToSingle) {
     EXPECT_EQ(CompareWithSingleBound(0.25, 0.25), std::partial_ordering::equivalent);
     EXPECT_EQ(CompareWithSingleBound(6.34999942779541, 6.35), std::partial_ordering::less);
     EXPECT_EQ(CompareWithSingleBound(609.6000366210938, 609.6), std::partial_ordering::greater);
-    EXPECT_EQ(CompareWithSingleBound(6.35, 6.35), std::partial_ordering::greater);
+    // A value handed over in double precision counts as the variable holds it.
+    EXPECT_EQ(CompareWithSingleBound(6.35, 6.35), std::partial_ordering::equivalent);
+    EXPECT_EQ(CompareWithSingleBound(609.6, 609.6), std::partial_ordering::equivalent);
+    EXPECT_EQ(CompareWithSingleBound(1e39, 609.6), std::partial_ordering::greater);
+    EXPECT_EQ(CompareWithSingleBound(-std::numeric_limits<double>::infinity(), 6.35), std::partial_ordering::less);
     EXPECT_EQ(CompareWithSingleBound(std::numeric_limits<double>::quiet_NaN(), 6.35),
               std::partial_ordering::unordered);
 }

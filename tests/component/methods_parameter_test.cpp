@@ -155,6 +155,8 @@ std::vector<MethodCase> PipeRangeCases() {
         {"MillimetresSingleLowest", "49", "6.349999904632568", true},
         {"MillimetresDoubleLowest", "49", "6.35", true},
         {"MillimetresSingleHighest", "49", "609.5999755859375", true},
+        {"MillimetresDoubleHighest", "49", "609.6", true},
+        {"MillimetresFarAbove", "49", "1e39", false},
         {"MillimetresJustBelow", "49", "6.34999942779541", false},
         {"MillimetresJustAbove", "49", "609.6000366210938", false},
         {"MillimetresNoNumber", "49", R"("NaN")", false},
