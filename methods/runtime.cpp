@@ -528,6 +528,12 @@ float ToSingle(double x) {
     return static_cast<float>(x);
 }
 
+std::partial_ordering CompareWithSingleBound(double value, double bound) {
+    const double held =
+        std::fabs(value) <= std::numeric_limits<float>::max() ? static_cast<double>(static_cast<float>(value)) : value;
+    return held <=> static_cast<double>(ToSingle(bound));
+}
+
 // ------------------------------------------------------------ attributes
 
 ComPtr<IDDMethod> MethodAttributes(IDDMethod*& Obj, Text label, std::optional<Text> help) {

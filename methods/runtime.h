@@ -19,6 +19,7 @@
 // abort list, texts, character arrays) is one host call and no check.
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -307,6 +308,12 @@ double Divide(double a, double b);
 // x rounded to single precision; a value beyond the single range is an
 // overflow error. A value that is not a number stays one.
 float ToSingle(double x);
+// A value read from a single-precision variable against a bound written in
+// decimal: both are taken in single precision (the value as the variable
+// holds it, also where the host hands it over wider), so that a variable
+// holding exactly the bound meets it. A value beyond the single range stays
+// outside every bound; not-a-number is unordered and so passes no test.
+std::partial_ordering CompareWithSingleBound(double value, double bound);
 
 // ------------------------------------------------------------ attributes
 

@@ -3,6 +3,7 @@
 
 #include "methods/flow_simulation_methods.h"
 #include "methods/mode_burst_methods.h"
+#include "methods/parameter_methods.h"
 #include "methods/service_methods.h"
 
 namespace ddk {
@@ -24,15 +25,15 @@ const MethodEntry MethodCatalogue[] = {
     {u"return_to_auto", MethodAttrs_return_to_auto, MethodBody_return_to_auto},
     {u"leave_fixed_current_mode", MethodAttrs_leave_fixed_current_mode, MethodBody_leave_fixed_current_mode},
     // Process, installation and filter parameter methods
-    {u"filterRestoreMethod", nullptr, nullptr},
-    {u"set_pipe_id_method", nullptr, nullptr},
-    {u"set_process_temp_method", nullptr, nullptr},
-    {u"processDensityMethod", nullptr, nullptr},
-    {u"variable_mapping_method", nullptr, nullptr},
-    {u"set_install_effect_method", nullptr, nullptr},
-    {u"lowFlowCutoffMethod", nullptr, nullptr},
-    {u"filterAdjustMethod", nullptr, nullptr},
-    {u"triggerLevelMethod", nullptr, nullptr},
+    {u"filterRestoreMethod", MethodAttrs_filterRestoreMethod, MethodBody_filterRestoreMethod},
+    {u"set_pipe_id_method", MethodAttrs_set_pipe_id_method, MethodBody_set_pipe_id_method},
+    {u"set_process_temp_method", MethodAttrs_set_process_temp_method, MethodBody_set_process_temp_method},
+    {u"processDensityMethod", MethodAttrs_processDensityMethod, MethodBody_processDensityMethod},
+    {u"variable_mapping_method", MethodAttrs_variable_mapping_method, MethodBody_variable_mapping_method},
+    {u"set_install_effect_method", MethodAttrs_set_install_effect_method, MethodBody_set_install_effect_method},
+    {u"lowFlowCutoffMethod", MethodAttrs_lowFlowCutoffMethod, MethodBody_lowFlowCutoffMethod},
+    {u"filterAdjustMethod", MethodAttrs_filterAdjustMethod, MethodBody_filterAdjustMethod},
+    {u"triggerLevelMethod", MethodAttrs_triggerLevelMethod, MethodBody_triggerLevelMethod},
     // Service, test and abort methods
     {u"scaled_dac_trim", MethodAttrs_scaled_dac_trim, MethodBody_scaled_dac_trim},
     // Analog output, range and trim methods

@@ -114,8 +114,14 @@ MethodScript ScriptOf(const nlohmann::json& j) {
                 const std::string where = "answers[" + std::to_string(i) + "]";
                 MethodAnswer answer;
                 if (a.is_object()) {
-                    if (a.size() != 1 || !a.contains("value")) Bad(where + " must be an index or {\"value\": v}");
-                    answer.value = ValueOf(a["value"], where + ".value");
+                    for (const auto& [k, v] : a.items())
+                        if (k != "value" && k != "result") Bad(where + ": unknown key \"" + k + "\"");
+                    if (a.empty()) Bad(where + " must be an index or {\"value\": v, \"result\": r}");
+                    if (a.contains("value")) answer.value = ValueOf(a["value"], where + ".value");
+                    if (a.contains("result"))
+                        answer.result = static_cast<std::int32_t>(
+                            IntegerOf(a["result"], where + ".result", std::numeric_limits<std::int32_t>::min(),
+                                      std::numeric_limits<std::int32_t>::max()));
                 } else {
                     answer.index = static_cast<std::int32_t>(IntegerOf(
                         a, where, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
@@ -250,11 +256,21 @@ public:
     }
     Variant NextValue(const char* member) {
         const MethodAnswer& a = NextAnswer(member);
-        if (!a.value) {
+        if (!a.value || a.result) {
             note_ = std::string("answer ") + std::to_string(nextAnswer_ - 1) + " is no {\"value\": v} for " + member;
             comrt::Throw(SCRIPT_E_WRONGANSWER);
         }
         return *a.value;
+    }
+    // An edit's answer: the value, where it gives one, and the result (0
+    // unless it gives one).
+    const MethodAnswer& NextEdit(const char* member) {
+        const MethodAnswer& a = NextAnswer(member);
+        if (!a.value && !a.result) {
+            note_ = std::string("answer ") + std::to_string(nextAnswer_ - 1) + " is no {\"value\": v} for " + member;
+            comrt::Throw(SCRIPT_E_WRONGANSWER);
+        }
+        return a;
     }
 
     // The device's reply to a command; its values go to the host's variables.
@@ -589,10 +605,13 @@ public:
             [&] {
                 MethodCall& c = run_->Record(Json::array({"EditDeviceVariable", Text(text), Ids(ids), Text(variable)}));
                 c.shown = Shown(text, ids);
-                Variant value = run_->NextValue("EditDeviceVariable");
-                c.answer = VariantJson(*value);
-                run_->SetValue(comrt::View(variable), std::move(value));
-                return std::int32_t{0};
+                const MethodAnswer& a = run_->NextEdit("EditDeviceVariable");
+                if (a.value) {
+                    c.answer = VariantJson(**a.value);
+                    run_->SetValue(comrt::View(variable), *a.value);
+                }
+                if (a.result) c.answer = Json{{"value", c.answer}, {"result", *a.result}};
+                return a.result.value_or(0);
             },
             text, ids, variable);
     }

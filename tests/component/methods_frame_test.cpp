@@ -364,5 +364,22 @@ TEST(MethodArithmetic, ValuesInRangePass) {
     EXPECT_TRUE(std::isnan(ToSingle(std::numeric_limits<double>::quiet_NaN())));
 }
 
+// A single-precision value meets a bound that it holds exactly as the host
+// would; the next value on either side and not-a-number do not.
+TEST(MethodArithmetic, SingleValuesMeetTheirBoundsRoundedToSingle) {
+    EXPECT_EQ(CompareWithSingleBound(6.349999904632568, 6.35), std::partial_ordering::equivalent);
+    EXPECT_EQ(CompareWithSingleBound(609.5999755859375, 609.6), std::partial_ordering::equivalent);
+    EXPECT_EQ(CompareWithSingleBound(0.25, 0.25), std::partial_ordering::equivalent);
+    EXPECT_EQ(CompareWithSingleBound(6.34999942779541, 6.35), std::partial_ordering::less);
+    EXPECT_EQ(CompareWithSingleBound(609.6000366210938, 609.6), std::partial_ordering::greater);
+    // A value handed over in double precision counts as the variable holds it.
+    EXPECT_EQ(CompareWithSingleBound(6.35, 6.35), std::partial_ordering::equivalent);
+    EXPECT_EQ(CompareWithSingleBound(609.6, 609.6), std::partial_ordering::equivalent);
+    EXPECT_EQ(CompareWithSingleBound(1e39, 609.6), std::partial_ordering::greater);
+    EXPECT_EQ(CompareWithSingleBound(-std::numeric_limits<double>::infinity(), 6.35), std::partial_ordering::less);
+    EXPECT_EQ(CompareWithSingleBound(std::numeric_limits<double>::quiet_NaN(), 6.35),
+              std::partial_ordering::unordered);
+}
+
 }  // namespace
 }  // namespace ddk::testing

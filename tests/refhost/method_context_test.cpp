@@ -305,6 +305,40 @@ TEST_F(MethodContextTest, AScriptThatCannotCarryTheRunOnEndsItWithItsCode) {
     }
 }
 
+// An edit may give its result: alone it leaves the variable as it was (a
+// cancelled edit); an edit of a local takes a value only.
+TEST_F(MethodContextTest, AnEditAnswerMayGiveItsResult) {
+    std::vector<std::int32_t> results;
+    const auto run = Run(
+        [&](const Frame& f) {
+            auto c = f.Open();
+            for (int i = 0; i < 3; ++i) {
+                std::int32_t r = -7;
+                check(c->EditDeviceVariable(BStr(u"Edit").get(), NoIds(), BStr(u"dev_var").get(), &r));
+                results.push_back(r);
+            }
+        },
+        {{"values", {{"dev_var", 1}}},
+         {"answers", Json::array({{{"result", 2}}, {{"value", 5}, {"result", -1}}, {{"value", 6}}})}});
+    ASSERT_EQ(run.result, S_OK) << run.note;
+    EXPECT_EQ(results, (std::vector<std::int32_t>{2, -1, 0}));
+    EXPECT_EQ(ValueOf("dev_var")->lVal, 6);
+
+    float local = 0;
+    const auto refused = Run(
+        [&](const Frame& f) {
+            auto c = f.Open();
+            VARIANT v;
+            VariantInit(&v);
+            v.vt = VT_BYREF | VT_R4;
+            v.pfltVal = &local;
+            std::int32_t r = 0;
+            check(c->EditLocalVariable(BStr(u"Flow").get(), NoIds(), v, &r));
+        },
+        {{"answers", Json::array({{{"value", 1}, {"result", 1}}})}});
+    EXPECT_EQ(refused.result, SCRIPT_E_WRONGANSWER);
+}
+
 TEST_F(MethodContextTest, ARunawayBodyIsStopped) {
     const auto run = Run([](const Frame& f) {
         auto c = f.Open();
