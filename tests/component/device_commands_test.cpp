@@ -31,7 +31,8 @@ struct StandardCode {
 const StandardCode StandardCodes[] = {
     {0, ResponseCodeType_Success,
      "No specific error|fr|Pas d'erreur spécifique|de|Kein spez.Fehler|kt|tokuteino era-ha arimasenn"},
-    {2, ResponseCodeType_DataEntryError, "Invalid selection|fr|Mauvaise sélection|de|Ungültige Wahl|kt|mukouna senntakudesu"},
+    {2, ResponseCodeType_DataEntryError,
+     "Invalid selection|fr|Mauvaise sélection|de|Ungültige Wahl|kt|mukouna senntakudesu"},
     {3, ResponseCodeType_DataEntryError,
      "Value was too high|fr|Val trop haute|de|Wert war zu hoch|kt|suutiga takasugimasu"},
     {4, ResponseCodeType_DataEntryError,
@@ -46,7 +47,8 @@ const StandardCode StandardCodes[] = {
     {8, ResponseCodeType_DataEntryWarning,
      "Set to nearest possible value|fr|Prend la plus proche val possible|de|Auf nächstmögl.Wert gesetzt"
      "|kt|tikai ataini seltutosimasu"},
-    {16, ResponseCodeType_ModeError, "Access restricted|fr|Accès limité|de|Zugriff eingeschr|kt|siyouseigennsareteimasu"},
+    {16, ResponseCodeType_ModeError,
+     "Access restricted|fr|Accès limité|de|Zugriff eingeschr|kt|siyouseigennsareteimasu"},
     {32, ResponseCodeType_ModeError, "Busy"},
 };
 

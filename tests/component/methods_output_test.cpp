@@ -307,6 +307,8 @@ struct OpeningCase {
     std::string keys;
 };
 
+void PrintTo(const OpeningCase& c, std::ostream* os) { *os << c.method; }
+
 class WriteProtectOpening : public MethodTest, public ::testing::WithParamInterface<OpeningCase> {
 protected:
     Json Transcript(const refhost::MethodRunResult& run) {
@@ -328,7 +330,8 @@ TEST_P(WriteProtectOpening, RefusesOnlyAWriteProtectedDevice) {
     const std::string sent = Text({R"(["SendCommand",15])", Check});
     const std::string read = Text({sent, R"(["GetIntegerValue","write_protect"])"});
     const Case cases[] = {
-        {"protected", R"({"values": {"write_protect": 1}})", Text({read, Locals(GetParam().keys), WriteProtectRefusal})},
+        {"protected", R"({"values": {"write_protect": 1}})",
+         Text({read, Locals(GetParam().keys), WriteProtectRefusal})},
         {"not protected", R"({"abort_at": 2, "values": {"write_protect": 0}})", Opening(GetParam().keys)},
         {"none", R"({"abort_at": 2, "values": {"write_protect": 251}})", Opening(GetParam().keys)},
         {"aborted at command 15", R"({"abort_at": 1, "values": {"write_protect": 1}})", sent},
