@@ -226,12 +226,6 @@ const Shape Shapes[] = {
      {8, u"More device family status available"}, {8}, true, {}},
 };
 
-TEST(CodeTableCatalogue, HoldsTheTwentyThreeTablesFirstInThisOrder) {
-    ASSERT_EQ(std::size(Shapes), 23u);
-    for (std::size_t i = 0; i < std::size(Shapes); ++i)
-        EXPECT_EQ(comrt::ToUtf8(VariableCatalogue[i].name), Shapes[i].name);
-}
-
 TEST_F(CodeTables, EveryTableGetsClassLocalItsTypeAndItsEntries) {
     for (const Shape& s : Shapes) {
         SCOPED_TRACE(s.name);

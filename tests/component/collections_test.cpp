@@ -609,7 +609,8 @@ TEST_F(Structure, DumpShowsTheMembersAndTheReportsOfTheCurrentCodes) {
 
 // Every host call of every procedure, with the codes at 0 and, for the
 // procedures with a path, at 7 so that the reports' calls fail too. All items
-// are computed beforehand, so that resolution computes nothing else on the way.
+// are computed beforehand, so that resolution computes nothing else on the way
+// and one prepared host serves every failure of a procedure.
 TEST(StructureFaultSweep, EveryHostCallOfEveryCollectionAndArrayProcedure) {
     std::vector<std::pair<std::string, std::int16_t>> runs;
     for (const CollectionCase& c : Collections()) runs.emplace_back(c.name, 0);
@@ -628,6 +629,7 @@ TEST(StructureFaultSweep, EveryHostCallOfEveryCollectionAndArrayProcedure) {
             EXPECT_EQ(host.ComputeAll(), S_OK);
         };
         target.run = [name](refhost::Host& host) { return host.Compute(name); };
+        target.oneHost = true;
         target.check = [name](refhost::Host& host, std::size_t) {
             // The new list keeps what was appended before the failure.
             std::size_t added = 0;
@@ -640,8 +642,7 @@ TEST(StructureFaultSweep, EveryHostCallOfEveryCollectionAndArrayProcedure) {
             else
                 EXPECT_EQ(host.Find<refhost::DDArray>(name)->ElementList()->Elements().size(), added);
         };
-        // Long runs repeat the member recipe: their middle calls are sampled.
-        Sweep(target, SweepPlan{.all_up_to = 30, .head = 20, .tail = 15, .stride = 3});
+        Sweep(target);
     }
 }
 

@@ -23,12 +23,6 @@ using refhost::Trace;
 
 std::vector<std::u16string> Times(int n, const std::u16string& text) { return std::vector<std::u16string>(n, text); }
 
-std::vector<std::u16string> Join(std::initializer_list<std::vector<std::u16string>> parts) {
-    std::vector<std::u16string> all;
-    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
-
 // Every code variable names an element whose members all resolve.
 class Commands : public CommandHost {
 protected:
@@ -256,101 +250,120 @@ TEST_F(Commands, ADefinitionFollowsTheMappingAtEveryCall) {
     }
 }
 
+// Every expression with its own texts, in build order: where the index names
+// no element (7), the not-found text twice; where element 7 is a collection
+// whose members all refer to an array, the wrong-kind text once. Either way
+// the item keeps its place with a null reference.
 TEST_F(Commands, FailedExpressionsReportTheirTextsInBuildOrder) {
-    const auto U = [](int line, int column) { return NotFound(UniversalSource, line, column); };
-    const auto C = [](int line, int column) { return NotFound(CommonSource, line, column); };
+    struct Site {
+        const char* path;
+        int line;
+        int column;
+    };
+    const auto U = [](int line, int column) { return Site{UniversalSource, line, column}; };
+    const auto C = [](int line, int column) { return Site{CommonSource, line, column}; };
     struct Case {
         const char* command;
-        std::vector<std::pair<const char*, std::int16_t>> codes;
-        std::vector<std::u16string> reports;
+        std::vector<const char*> codesAt7;
+        std::vector<Site> sites;
         const char* reply;
     };
     const Case cases[] = {
-        {"read_pv",
-         {{"primary_variable_code", 7}},
-         Join({Times(2, U(369, 106)), Times(2, U(369, 52))}),
+        {"read_pv", {"primary_variable_code"}, {U(369, 106), U(369, 52)},
          "response_code device_status Nothing Nothing"},
         {"read_dynamic_variables_and_pv_current",
-         {{"primary_variable_code", 7}},
-         Join({Times(2, U(415, 106)), Times(2, U(415, 52))}),
+         {"primary_variable_code"},
+         {U(415, 106), U(415, 52)},
          "response_code device_status loopCurrent Nothing Nothing frequencyUnits sheddingRateValue totalizerUnits "
          "totalValue massFlowUnits massFlowValue"},
         {"read_dynamic_variables_and_pv_current",
-         {{"secondary_variable_code", 7}, {"quaternary_variable_code", 7}},
-         Join({Times(2, U(418, 112)), Times(2, U(418, 55)), Times(2, U(416, 110)), Times(2, U(416, 54))}),
-         "response_code device_status loopCurrent volumeFlowUnits volFlowValue Nothing Nothing totalizerUnits "
-         "totalValue Nothing Nothing"},
+         {"secondary_variable_code", "tertiary_variable_code", "quaternary_variable_code"},
+         {U(418, 112), U(418, 55), U(417, 108), U(417, 53), U(416, 110), U(416, 54)},
+         "response_code device_status loopCurrent volumeFlowUnits volFlowValue Nothing Nothing Nothing Nothing "
+         "Nothing Nothing"},
         {"read_pv_sensor_info",
-         {{"primary_variable_code", 7}},
-         Join({Times(2, U(510, 52)), Times(2, U(509, 52)), Times(2, U(508, 52)), Times(2, U(507, 52)),
-               Times(2, U(506, 52))}),
+         {"primary_variable_code"},
+         {U(510, 52), U(509, 52), U(508, 52), U(507, 52), U(506, 52)},
          "response_code device_status Nothing Nothing Nothing Nothing Nothing"},
         {"read_pv_output_info",
-         {{"primary_variable_code", 7}},
-         Join({Times(2, U(536, 52)), Times(2, U(533, 52))}),
+         {"primary_variable_code"},
+         {U(536, 52), U(533, 52)},
          "response_code device_status loop_alarm_code transfer_function Nothing upperRange_value lowerRange_value "
          "Nothing write_protect private_label_distributor"},
         {"read_device_variables",
-         {{"device_variable_code_2", 7}},
-         Join({Times(2, C(1876, 53)), Times(2, C(1875, 53))}),
+         {"device_variable_code_2"},
+         {C(1876, 53), C(1875, 53)},
          "response_code device_status device_variable_code_1+INFO+INDEX volumeFlowUnits volFlowValue "
          "device_variable_code_2+INFO+INDEX Nothing Nothing device_variable_code_3+INFO+INDEX frequencyUnits "
          "pulseRateValue device_variable_code_4+INFO+INDEX processTempUnits procTempValue"},
         {"read_device_variables",
-         {{"device_variable_code_1", 7}, {"device_variable_code_4", 7}},
-         Join({Times(2, C(1882, 53)), Times(2, C(1881, 53)), Times(2, C(1873, 53)), Times(2, C(1872, 53))}),
+         {"device_variable_code_1", "device_variable_code_3", "device_variable_code_4"},
+         {C(1882, 53), C(1881, 53), C(1879, 53), C(1878, 53), C(1873, 53), C(1872, 53)},
          "response_code device_status device_variable_code_1+INFO+INDEX Nothing Nothing "
          "device_variable_code_2+INFO+INDEX frequencyUnits sheddingRateValue device_variable_code_3+INFO+INDEX "
-         "frequencyUnits pulseRateValue device_variable_code_4+INFO+INDEX Nothing Nothing"},
-        {"write_pv_damping_value",
-         {{"primary_variable_code", 7}},
-         Join({Times(2, C(1718, 52)), Times(2, C(1722, 82))}),
+         "Nothing Nothing device_variable_code_4+INFO+INDEX Nothing Nothing"},
+        {"write_pv_damping_value", {"primary_variable_code"}, {C(1718, 52), C(1722, 82)},
          "response_code device_status Nothing"},
-        {"write_pv_range_values",
-         {{"primary_variable_code", 7}},
-         Join({Times(2, C(115, 52)), Times(2, C(120, 52))}),
+        {"write_pv_range_values", {"primary_variable_code"}, {C(115, 52), C(120, 52)},
          "response_code device_status Nothing+INFO upperRange_value lowerRange_value"},
-        {"write_pv_units",
-         {{"primary_variable_code", 7}},
-         Join({Times(2, C(1771, 52)), Times(2, C(1775, 82))}),
+        {"write_pv_units", {"primary_variable_code"}, {C(1771, 52), C(1775, 82)},
          "response_code device_status Nothing"},
-        {"write_pv_sensor_serial_number",
-         {{"primary_variable_code", 7}},
-         Join({Times(2, C(1825, 52)), Times(2, C(1829, 82))}),
+        {"write_pv_sensor_serial_number", {"primary_variable_code"}, {C(1825, 52), C(1829, 82)},
          "response_code device_status Nothing"},
-        {"write_device_variable_units",
-         {{"device_variable_code", 7}},
-         Join({Times(2, C(1947, 51)), Times(2, C(1952, 51))}),
+        {"write_device_variable_units", {"device_variable_code"}, {C(1947, 51), C(1952, 51)},
          "response_code device_status device_variable_code+INFO+INDEX Nothing"},
         {"read_device_variable_information",
-         {{"device_variable_code", 7}},
-         Join({Times(2, C(1986, 51)), Times(2, C(1985, 51)), Times(2, C(1984, 51)), Times(2, C(1983, 51)),
-               Times(2, C(1982, 51)), Times(2, C(1981, 51))}),
+         {"device_variable_code"},
+         {C(1986, 51), C(1985, 51), C(1984, 51), C(1983, 51), C(1982, 51), C(1981, 51)},
          "response_code device_status device_variable_code+INFO+INDEX Nothing Nothing Nothing Nothing Nothing "
          "Nothing"},
         {"read_all_dynamic_variables",
-         {{"primary_variable_code", 7},
-          {"secondary_variable_code", 7},
-          {"tertiary_variable_code", 7},
-          {"quaternary_variable_code", 7}},
-         Join({Times(2, C(3149, 112)), Times(2, C(3149, 55)), Times(2, C(3148, 108)), Times(2, C(3148, 53)),
-               Times(2, C(3147, 110)), Times(2, C(3147, 54)), Times(2, C(3146, 106)), Times(2, C(3146, 52))}),
+         {"primary_variable_code", "secondary_variable_code", "tertiary_variable_code", "quaternary_variable_code"},
+         {C(3149, 112), C(3149, 55), C(3148, 108), C(3148, 53), C(3147, 110), C(3147, 54), C(3146, 106),
+          C(3146, 52)},
          "response_code device_status Nothing Nothing Nothing Nothing Nothing Nothing Nothing Nothing"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.command);
-        // A fresh mapping per case: the fixture's, then the case's codes.
-        SetMapping();
-        for (const auto& [variable, value] : c.codes) SetCode(variable, value);
-        EXPECT_EQ(ComputeReports(c.command), c.reports);
-        refhost::DDCommand& command = Command(c.command);
-        EXPECT_EQ(ListText(TransactionAt(command, 0)->ReplyList()), c.reply);
-        EXPECT_FALSE(CodeValues(command).empty()) << "the response codes follow as always";
-    }
+    const auto runAll = [&](bool wrongKind) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.command) + (wrongKind ? ", member of another kind" : ", no element"));
+            // A fresh mapping per case: the fixture's, then the case's codes.
+            SetMapping();
+            for (const char* variable : c.codesAt7) SetCode(variable, 7);
+            std::vector<std::u16string> reports;
+            for (const Site& site : c.sites) {
+                if (wrongKind) {
+                    reports.push_back(WrongKind(site.path, site.line, site.column));
+                } else {
+                    reports.push_back(NotFound(site.path, site.line, site.column));
+                    reports.push_back(NotFound(site.path, site.line, site.column));
+                }
+            }
+            EXPECT_EQ(ComputeReports(c.command), reports);
+            refhost::DDCommand& command = Command(c.command);
+            EXPECT_EQ(ListText(TransactionAt(command, 0)->ReplyList()), c.reply);
+            EXPECT_FALSE(CodeValues(command).empty()) << "the response codes follow as always";
+        }
+    };
+    runAll(false);
+
+    // Both computed before they are changed, so resolution keeps the change.
+    ASSERT_EQ(host().Compute("deviceVariables"), S_OK);
+    ASSERT_EQ(host().Compute("scratchData"), S_OK);
+    auto* collection = host().Find<refhost::DDCollection>("scratchData");
+    ASSERT_NE(collection, nullptr);
+    collection->ResetAttributes();
+    for (const char16_t* member : {u"DIGITAL_VALUE", u"DIGITAL_UNITS", u"UPPER_SENSOR_LIMIT", u"LOWER_SENSOR_LIMIT",
+                                   u"MINIMUM_SPAN", u"SENSOR_SERIAL_NUMBER", u"DAMPING_VALUE"})
+        collection->AddMember(member, refhost::MakeReference(u"deviceVariables", hosttypes::ItemKind_Array));
+    host().Find<refhost::DDArray>("deviceVariables")
+        ->ElementList()
+        ->Append(7, refhost::MakeReference(u"scratchData", hosttypes::ItemKind_Collection));
+    runAll(true);
 }
 
-// The three ways a member can fail, on the collection of element 0 after it
-// was computed (resolution does not compute it again).
+// A member found, missing, naming no known item, or given twice, on the
+// collection of element 0 after it was computed (resolution does not compute
+// it again).
 TEST_F(Commands, MemberNotFoundOrOfAnotherKindIsReportedOnce) {
     struct Case {
         const char* title;
@@ -368,10 +381,6 @@ TEST_F(Commands, MemberNotFoundOrOfAnotherKindIsReportedOnce) {
          "response_code device_status Nothing"},
         {"member names an item the host does not know", {{u"DIGITAL_UNITS", variable(u"no_such_variable")}},
          {NotFound(CommonSource, 1771, 52), NotFound(CommonSource, 1775, 82)}, "Nothing",
-         "response_code device_status Nothing"},
-        {"member refers to an array",
-         {{u"DIGITAL_UNITS", {u"deviceVariables", hosttypes::ItemKind_Array}}},
-         {WrongKind(CommonSource, 1771, 52), WrongKind(CommonSource, 1775, 82)}, "Nothing",
          "response_code device_status Nothing"},
         {"the first member of the name counts",
          {{u"DIGITAL_UNITS", {u"volFlowRate", hosttypes::ItemKind_Collection}},

@@ -7,15 +7,50 @@
 #include <string>
 #include <vector>
 
-#include "commands/response_codes.h"
 #include "commands_support.h"
 
 namespace ddk::testing {
 namespace {
 
 using refhost::Trace;
+using hosttypes::ResponseCodeType_DataEntryError;
+using hosttypes::ResponseCodeType_DataEntryWarning;
+using hosttypes::ResponseCodeType_MiscError;
+using hosttypes::ResponseCodeType_ModeError;
+using hosttypes::ResponseCodeType_Success;
 
 class DeviceSpecificCommands : public CommandHost {};
+
+struct StandardCode {
+    std::int32_t value;
+    std::int32_t type;
+    const char* description;
+};
+
+// The ten codes that the commands carry by value alone, with their shared types and texts.
+const StandardCode StandardCodes[] = {
+    {0, ResponseCodeType_Success,
+     "No specific error|fr|Pas d'erreur spécifique|de|Kein spez.Fehler|kt|tokuteino era-ha arimasenn"},
+    {2, ResponseCodeType_DataEntryError,
+     "Invalid selection|fr|Mauvaise sélection|de|Ungültige Wahl|kt|mukouna senntakudesu"},
+    {3, ResponseCodeType_DataEntryError,
+     "Value was too high|fr|Val trop haute|de|Wert war zu hoch|kt|suutiga takasugimasu"},
+    {4, ResponseCodeType_DataEntryError,
+     "Value was too low|fr|Val trop basse|de|Wert w.z.niedrig|kt|suutiga hikusugimasu"},
+    {5, ResponseCodeType_MiscError,
+     "Too few data bytes received|fr|Trop peu d'octets reçus|de|Zu wenig Datenbytes empfang"
+     "|kt|tadasiku tuusinnsaremasenndesita"},
+    {6, ResponseCodeType_MiscError,
+     "Field device specific error|fr|Erreur spécifique instrument|de|Feldgeräte-spez.Fehler|kt|fwi-rudodebaisu era-"},
+    {7, ResponseCodeType_ModeError,
+     "In write protect mode|fr|En mode protection d'écriture|de|Schreibschutz aktiv|kt|kakikomikinnsi mo-do"},
+    {8, ResponseCodeType_DataEntryWarning,
+     "Set to nearest possible value|fr|Prend la plus proche val possible|de|Auf nächstmögl.Wert gesetzt"
+     "|kt|tikai ataini seltutosimasu"},
+    {16, ResponseCodeType_ModeError,
+     "Access restricted|fr|Accès limité|de|Zugriff eingeschr|kt|siyouseigennsareteimasu"},
+    {32, ResponseCodeType_ModeError, "Busy"},
+};
 
 TEST_F(DeviceSpecificCommands, EveryDefinitionFollowsTheSharedShape) {
     std::map<std::int32_t, std::string> numbers;
@@ -144,8 +179,8 @@ TEST_F(DeviceSpecificCommands, CodesAreTheStandardOnesUnlessTheCommandGivesItsOw
             if (command == o.command && value == o.value) return &o;
         return nullptr;
     };
-    const auto standardOf = [](std::int32_t value) -> const ResponseCodeDef* {
-        for (const ResponseCodeDef& code : DeviceSpecificStandardCodes)
+    const auto standardOf = [](std::int32_t value) -> const StandardCode* {
+        for (const StandardCode& code : StandardCodes)
             if (code.value == value) return &code;
         return nullptr;
     };
@@ -164,9 +199,9 @@ TEST_F(DeviceSpecificCommands, CodesAreTheStandardOnesUnlessTheCommandGivesItsOw
             if (const Own* o = ownOf(name, value)) {
                 EXPECT_EQ(*code->Type(), o->type);
                 EXPECT_EQ(description, o->description);
-            } else if (const ResponseCodeDef* standard = standardOf(value)) {
+            } else if (const StandardCode* standard = standardOf(value)) {
                 EXPECT_EQ(*code->Type(), standard->type);
-                EXPECT_EQ(description, comrt::ToUtf8(standard->description));
+                EXPECT_EQ(description, standard->description);
             } else {
                 ADD_FAILURE() << "neither standard nor the command's own";
             }
@@ -189,16 +224,11 @@ TEST_F(DeviceSpecificCommands, DumpShowsTheDefinition) {
     const auto reference = [](const char* name) {
         return nlohmann::ordered_json{{"Kind", 1}, {"Reference", {{"Name", name}, {"Kind", 0}}}, {"Mask", 0}};
     };
-    const auto code = [](const ResponseCodeDef& def) {
-        return nlohmann::ordered_json{{"Value", def.value},
-                                      {"Type", def.type},
-                                      {"Description", comrt::ToUtf8(def.description)},
-                                      {"Help", ""}};
-    };
     nlohmann::ordered_json codes = nlohmann::ordered_json::array();
     // The standard codes but 8.
-    for (const ResponseCodeDef& def : DeviceSpecificStandardCodes)
-        if (def.value != 8) codes.push_back(code(def));
+    for (const StandardCode& def : StandardCodes)
+        if (def.value != 8)
+            codes.push_back({{"Value", def.value}, {"Type", def.type}, {"Description", def.description}, {"Help", ""}});
     const nlohmann::ordered_json expected = {
         {"name", "write_pipeId"},
         {"kind", "Command"},

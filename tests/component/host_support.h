@@ -95,6 +95,11 @@ struct SweepTarget {
     // What must hold after the call numbered `failed` (1-based) failed; the
     // trace of the run is on and ends with the failed call.
     std::function<void(refhost::Host&, std::size_t failed)> check;
+    // The run makes the same calls on a host it has run on before (an explicit
+    // compute whose resolutions find everything computed): one prepared host
+    // then serves every failure, and a clean run after each one must bring the
+    // host objects back to their number after the first clean run.
+    bool oneHost = false;
 };
 
 // Which calls of a clean run of `total` calls to fail: all of them when few,
@@ -115,37 +120,50 @@ struct SweepPlan {
 
 inline constexpr HRESULT SweepFailure = MakeHResult(0x8004DD5Au);
 
+// One failed run: the call numbered `failed` fails with SweepFailure.
+inline void SweepFailedRun(const SweepTarget& target, refhost::Host& host, std::size_t failed) {
+    refhost::Trace::Clear();
+    refhost::Trace::On();
+    refhost::Faults::FailNth(failed, SweepFailure);
+    EXPECT_EQ(target.run(host), SweepFailure);
+    refhost::Trace::Off();
+    EXPECT_FALSE(refhost::Faults::Pending());
+    const auto trace = refhost::Trace::Entries();
+    EXPECT_TRUE(!trace.empty() && trace.back().failed == SweepFailure) << "the failed call ends the run";
+    if (target.check) target.check(host, failed);
+}
+
 // Returns the number of host calls of a clean run.
 inline std::size_t Sweep(const SweepTarget& target, const SweepPlan& plan = {}) {
     SCOPED_TRACE(target.title);
     const std::size_t baseline = refhost::LiveObjects();
-    std::size_t total = 0;
-    {
+    const auto prepared = [&] {
         auto host = NewHost();
         if (target.prepare) target.prepare(*host);
         refhost::Faults::Reset();
-        EXPECT_EQ(target.run(*host), S_OK) << "clean run";
-        total = refhost::Faults::CallsSinceArmed();
-    }
+        return host;
+    };
+    auto shared = prepared();
+    EXPECT_EQ(target.run(*shared), S_OK) << "clean run";
+    const std::size_t total = refhost::Faults::CallsSinceArmed();
+    const std::size_t settled = refhost::LiveObjects();
+    if (!target.oneHost) shared.reset();
     EXPECT_GT(total, 0u);
     for (std::size_t failed : plan.Calls(total)) {
         SCOPED_TRACE("failing call " + std::to_string(failed) + " of " + std::to_string(total));
-        {
-            auto host = NewHost();
-            if (target.prepare) target.prepare(*host);
-            refhost::Trace::Clear();
-            refhost::Trace::On();
-            refhost::Faults::FailNth(failed, SweepFailure);
-            EXPECT_EQ(target.run(*host), SweepFailure);
-            refhost::Trace::Off();
-            EXPECT_FALSE(refhost::Faults::Pending());
-            const auto trace = refhost::Trace::Entries();
-            EXPECT_TRUE(!trace.empty() && trace.back().failed == SweepFailure) << "the failed call ends the run";
-            if (target.check) target.check(*host, failed);
+        if (target.oneHost) {
+            SweepFailedRun(target, *shared, failed);
+            refhost::Faults::Reset();
+            EXPECT_EQ(target.run(*shared), S_OK) << "clean run after the failure";
+            EXPECT_EQ(refhost::LiveObjects(), settled) << "leaked";
+        } else {
+            SweepFailedRun(target, *prepared(), failed);
+            EXPECT_EQ(refhost::LiveObjects(), baseline) << "leaked";
         }
-        EXPECT_EQ(refhost::LiveObjects(), baseline) << "leaked";
         if (::testing::Test::HasFailure()) break;  // one report is enough
     }
+    shared.reset();
+    EXPECT_EQ(refhost::LiveObjects(), baseline) << "leaked";
     refhost::Faults::Reset();
     return total;
 }

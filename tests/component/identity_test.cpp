@@ -15,7 +15,6 @@
 #include "hosttypes/comps.h"
 #include "hosttypes/ids.h"
 #include "module_support.h"
-#include "server/ids.h"
 
 namespace ddk::testing {
 namespace {
@@ -26,7 +25,7 @@ using hosttypes::IKernelInformation;
 
 class Identity : public ::testing::Test {
 protected:
-    ComPtr<IKernelInformation> info_ = CreateFromModule<IKernelInformation>(CLSID_KernelInformation);
+    ComPtr<IKernelInformation> info_ = CreateFromModule<IKernelInformation>(KernelInformationClass);
 };
 
 struct StringAnswer {
@@ -247,13 +246,13 @@ TEST(IdentityInterfaces, EachClassAnswersItsDefaultAndHostInterface) {
     };
     const Case cases[] = {
         {"KernelInformation",
-         CLSID_KernelInformation,
-         {IUnknown::iid, IDispatch::iid, IID__KernelInformation, IKernelInformation::iid},
-         {hosttypes::IDDDataModel::iid, IID__DDDataModel, IClassFactory::iid}},
+         KernelInformationClass,
+         {IUnknown::iid, IDispatch::iid, KernelInformationDefault, IKernelInformation::iid},
+         {hosttypes::IDDDataModel::iid, DataModelDefault, IClassFactory::iid}},
         {"DDDataModel",
-         CLSID_DDDataModel,
-         {IUnknown::iid, IDispatch::iid, IID__DDDataModel, hosttypes::IDDDataModel::iid},
-         {IKernelInformation::iid, IID__KernelInformation, IClassFactory::iid}},
+         DataModelClass,
+         {IUnknown::iid, IDispatch::iid, DataModelDefault, hosttypes::IDDDataModel::iid},
+         {IKernelInformation::iid, KernelInformationDefault, IClassFactory::iid}},
     };
     for (const Case& c : cases) {
         const auto object = CreateFromModule<IUnknown>(c.clsid);
@@ -277,8 +276,8 @@ TEST(IdentityResources, DefaultInterfaceIdentifiers) {
         CLSID clsid;
         IID expected;
     };
-    for (const Case& c : {Case{"_IID_DDDATAMODEL", CLSID_DDDataModel, IID__DDDataModel},
-                          Case{"_IID_KERNELINFORMATION", CLSID_KernelInformation, IID__KernelInformation}}) {
+    for (const Case& c : {Case{"_IID_DDDATAMODEL", DataModelClass, DataModelDefault},
+                          Case{"_IID_KERNELINFORMATION", KernelInformationClass, KernelInformationDefault}}) {
         const auto bytes = ModuleResource(c.type, 1);
         ASSERT_EQ(bytes.size(), 20u) << c.type;
         EXPECT_EQ(Le(bytes, 0, 4), 16u);
@@ -308,7 +307,7 @@ TEST(IdentityResources, VersionBlock) {
 TEST(IdentityResources, TypeLibraryDescribesBothClasses) {
     const auto lib = nlohmann::json::parse(ResourceText("TYPELIB", 1));
     EXPECT_EQ(lib["name"], "DDCKRNH5F2B0301");
-    EXPECT_EQ(lib["libid"], comrt::GuidToString(LIBID_DDCKRNH5F2B0301));
+    EXPECT_EQ(lib["libid"], comrt::GuidToString(TypeLibrary));
     EXPECT_EQ(lib["version"], "1.0");
     EXPECT_EQ(lib["imports"], nlohmann::json::parse(R"([
         {"name": "stdole2", "libid": "{00020430-0000-0000-C000-000000000046}"},
@@ -323,9 +322,9 @@ TEST(IdentityResources, TypeLibraryDescribesBothClasses) {
         IID hostIid;
     };
     const Class classes[] = {
-        {"KernelInformation", CLSID_KernelInformation, "_KernelInformation", IID__KernelInformation,
+        {"KernelInformation", KernelInformationClass, "_KernelInformation", KernelInformationDefault,
          "IKernelInformation", IKernelInformation::iid},
-        {"DDDataModel", CLSID_DDDataModel, "_DDDataModel", IID__DDDataModel, "IDDDataModel",
+        {"DDDataModel", DataModelClass, "_DDDataModel", DataModelDefault, "IDDDataModel",
          hosttypes::IDDDataModel::iid},
     };
     ASSERT_EQ(lib["classes"].size(), 2u);

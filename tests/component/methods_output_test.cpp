@@ -196,12 +196,12 @@ std::vector<MethodCase> TrimCases() {
          R"({"answers": [1, {"value": 10}, {"value": 10}, {"value": 1}, {"value": 5}, 0], "abort_at": 9})",
          Text({TrimStart, ScaleQuestion, ScaleEntry, ScaleRefused, ScaleEntry, ScaleQuestion, R"(["AbortMethods"])",
                ReturnToNormalRun(), R"(["AbortMethods"])", Return})},
-        {"TooHighRepeatsThePassWithoutTheQuestion", "scaled_dac_trim",
-         R"({"answers": [0, {"value": 4.5}, {"value": 4}, 0, {"value": 20}, 0],)"
-         R"( "sends": {"45": [{"response_code": 3}, {"response_code": 0}]}})",
+        {"TooHighOrTooLowRepeatsThePassWithoutTheQuestion", "scaled_dac_trim",
+         R"({"answers": [0, {"value": 4.5}, {"value": 3.5}, {"value": 4}, 0, {"value": 20}, 0],)"
+         R"( "sends": {"45": [{"response_code": 3}, {"response_code": 4}, {"response_code": 0}]}})",
          Text({TrimStart, ScaleQuestion, ZeroPoint, Swap, TrimPass("4.0", 45, "4.5"), R"(["DisplayResponseCode",45,3])",
-               Check, TrimPass("4.0", 45, "4.0"), ZeroQuestion, GainPoint, TrimPass("20.0", 46, "20.0"), GainQuestion,
-               EndWith(LeaveFixedRun())})},
+               Check, TrimPass("4.0", 45, "3.5"), R"(["DisplayResponseCode",45,4])", Check, TrimPass("4.0", 45, "4.0"),
+               ZeroQuestion, GainPoint, TrimPass("20.0", 46, "20.0"), GainQuestion, EndWith(LeaveFixedRun())})},
         {"FixedCurrentRefusedRunsReturnToNormal", "scaled_dac_trim",
          R"({"answers": [0], "sends": {"40": {"response_code": 16}}})",
          Text({TrimStart, ScaleQuestion, ZeroPoint, TrimError(40, 16), EndWith(ReturnToNormalRun())})},
@@ -307,6 +307,8 @@ struct OpeningCase {
     std::string keys;
 };
 
+void PrintTo(const OpeningCase& c, std::ostream* os) { *os << c.method; }
+
 class WriteProtectOpening : public MethodTest, public ::testing::WithParamInterface<OpeningCase> {
 protected:
     Json Transcript(const refhost::MethodRunResult& run) {
@@ -317,21 +319,28 @@ protected:
 };
 
 // Only 1 refuses: the notice and ProcessAbort, before any abort method of
-// the test is registered.
-TEST_P(WriteProtectOpening, RefusesAWriteProtectedDevice) {
-    const auto run = Run(GetParam().method, R"({"values": {"write_protect": 1}})");
-    EXPECT_EQ(run.result, S_OK);
-    EXPECT_EQ(Transcript(run), Calls({Usual, R"(["SendCommand",15])", Check, R"(["GetIntegerValue","write_protect"])",
-                                      Locals(GetParam().keys), WriteProtectRefusal, EmptyExit, Return}));
-}
-
-TEST_P(WriteProtectOpening, LetsEveryOtherValueGoOnToTheLoopWarning) {
-    for (const char* value : {"0", "251"}) {
-        SCOPED_TRACE(value);
-        const auto run =
-            Run(GetParam().method, std::string(R"({"abort_at": 2, "values": {"write_protect": )") + value + "}}");
+// the test is registered. Every other value goes on to the loop warning; an
+// abort at command 15 ends the run before write_protect is read.
+TEST_P(WriteProtectOpening, RefusesOnlyAWriteProtectedDevice) {
+    struct Case {
+        const char* title;
+        std::string script;
+        std::string opening;
+    };
+    const std::string sent = Text({R"(["SendCommand",15])", Check});
+    const std::string read = Text({sent, R"(["GetIntegerValue","write_protect"])"});
+    const Case cases[] = {
+        {"protected", R"({"values": {"write_protect": 1}})",
+         Text({read, Locals(GetParam().keys), WriteProtectRefusal})},
+        {"not protected", R"({"abort_at": 2, "values": {"write_protect": 0}})", Opening(GetParam().keys)},
+        {"none", R"({"abort_at": 2, "values": {"write_protect": 251}})", Opening(GetParam().keys)},
+        {"aborted at command 15", R"({"abort_at": 1, "values": {"write_protect": 1}})", sent},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        const auto run = Run(GetParam().method, c.script);
         EXPECT_EQ(run.result, S_OK);
-        EXPECT_EQ(Transcript(run), Calls({Usual, Opening(GetParam().keys), EmptyExit, Return}));
+        EXPECT_EQ(Transcript(run), Calls({Usual, c.opening, EmptyExit, Return}));
     }
 }
 

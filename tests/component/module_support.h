@@ -15,6 +15,19 @@ namespace ddk::testing {
 
 inline const char* ModuleFile() { return DDK_COMPONENT_MODULE; }
 
+// The component's own identifiers, written out: chosen once and never changed,
+// since hosts that registered the component find it by them.
+inline constexpr char KernelInformationClassText[] = "{BD1B6C7D-AAD0-4B2B-862D-D59B5309927F}";
+inline constexpr char DataModelClassText[] = "{2DA4D483-DC53-492A-B9D3-2962DEC4FBA6}";
+inline constexpr char KernelInformationDefaultText[] = "{3B9FABC5-6C84-4E32-9CA8-C9D6EFBFC360}";  // _KernelInformation
+inline constexpr char DataModelDefaultText[] = "{2E4035F3-86FD-4A54-929C-177C6DB50F9E}";          // _DDDataModel
+inline constexpr char TypeLibraryText[] = "{09D951DE-941F-47B5-B3AB-0584081601A9}";
+inline constexpr CLSID KernelInformationClass = MakeGuid(KernelInformationClassText);
+inline constexpr CLSID DataModelClass = MakeGuid(DataModelClassText);
+inline constexpr IID KernelInformationDefault = MakeGuid(KernelInformationDefaultText);
+inline constexpr IID DataModelDefault = MakeGuid(DataModelDefaultText);
+inline constexpr GUID TypeLibrary = MakeGuid(TypeLibraryText);
+
 // The loaded module's handle (loaded once, kept loaded).
 inline void* ModuleHandleOf() {
     static void* handle = [] {

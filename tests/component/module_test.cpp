@@ -17,7 +17,6 @@
 #include "hosttypes/comps.h"
 #include "hosttypes/ids.h"
 #include "module_support.h"
-#include "server/ids.h"
 
 namespace ddk::testing {
 namespace {
@@ -57,7 +56,7 @@ TEST(ModuleExports, InternalNamesAreNotReachable) {
 }
 
 TEST(ModuleClassObjects, EachClassHasAFactoryThatMakesNewObjects) {
-    for (const CLSID& clsid : {CLSID_KernelInformation, CLSID_DDDataModel}) {
+    for (const CLSID& clsid : {KernelInformationClass, DataModelClass}) {
         const auto factory = ClassObject(clsid);
         ASSERT_TRUE(factory);
         ComPtr<IUnknown> first;
@@ -71,17 +70,17 @@ TEST(ModuleClassObjects, EachClassHasAFactoryThatMakesNewObjects) {
 TEST(ModuleClassObjects, UnknownClassIsNotAvailable) {
     const auto getClassObject = ModuleProc<DllGetClassObjectFn>("DllGetClassObject");
     void* out = reinterpret_cast<void*>(1);
-    for (const CLSID& clsid : {hosttypes::CLSID_DDVariable, IID__KernelInformation, LIBID_DDCKRNH5F2B0301, GUID_NULL}) {
+    for (const CLSID& clsid : {hosttypes::CLSID_DDVariable, KernelInformationDefault, TypeLibrary, GUID_NULL}) {
         EXPECT_EQ(getClassObject(clsid, IClassFactory::iid, &out), CLASS_E_CLASSNOTAVAILABLE);
         EXPECT_EQ(out, nullptr);
     }
-    EXPECT_EQ(getClassObject(CLSID_DDDataModel, IClassFactory::iid, nullptr), E_POINTER);
+    EXPECT_EQ(getClassObject(DataModelClass, IClassFactory::iid, nullptr), E_POINTER);
 }
 
 TEST(ModuleClassObjects, FactoryRefusesAggregation) {
-    const auto factory = ClassObject(CLSID_DDDataModel);
+    const auto factory = ClassObject(DataModelClass);
     ComPtr<IUnknown> object;
-    const auto outer = CreateFromModule<IUnknown>(CLSID_KernelInformation);
+    const auto outer = CreateFromModule<IUnknown>(KernelInformationClass);
     EXPECT_EQ(factory->CreateInstance(outer.get(), IUnknown::iid, object.put_void()), CLASS_E_NOAGGREGATION);
     EXPECT_FALSE(object);
 }
@@ -90,7 +89,7 @@ TEST(ModuleUnload, AnswersFromLiveObjectsAndLocks) {
     const auto canUnloadNow = ModuleProc<DllCanUnloadNowFn>("DllCanUnloadNow");
     ASSERT_EQ(canUnloadNow(), S_OK);
     {
-        auto factory = ClassObject(CLSID_KernelInformation);
+        auto factory = ClassObject(KernelInformationClass);
         EXPECT_EQ(canUnloadNow(), S_FALSE);
         ComPtr<hosttypes::IKernelInformation> object;
         ASSERT_EQ(factory->CreateInstance(nullptr, hosttypes::IKernelInformation::iid, object.put_void()), S_OK);
@@ -100,11 +99,11 @@ TEST(ModuleUnload, AnswersFromLiveObjectsAndLocks) {
         EXPECT_EQ(canUnloadNow(), S_OK);
     }
     {
-        auto factory = ClassObject(CLSID_DDDataModel);
+        auto factory = ClassObject(DataModelClass);
         ASSERT_EQ(factory->LockServer(1), S_OK);
         factory = nullptr;
         EXPECT_EQ(canUnloadNow(), S_FALSE) << "a factory lock keeps the module";
-        factory = ClassObject(CLSID_DDDataModel);
+        factory = ClassObject(DataModelClass);
         ASSERT_EQ(factory->LockServer(0), S_OK);
         factory = nullptr;
         EXPECT_EQ(canUnloadNow(), S_OK);
@@ -145,7 +144,7 @@ struct RegistryValue {
 std::vector<RegistryValue> ExpectedEntries() {
     const std::string file = std::filesystem::canonical(ModuleFile()).string();
     const std::string folder = std::filesystem::canonical(ModuleFile()).parent_path().string();
-    const std::string libid = LibidText;
+    const std::string libid = TypeLibraryText;
     std::vector<RegistryValue> entries;
     struct Class {
         const char* name;
@@ -154,8 +153,8 @@ std::vector<RegistryValue> ExpectedEntries() {
         const char* iid;
     };
     for (const Class& c :
-         {Class{"KernelInformation", ClsidKernelInformationText, "_KernelInformation", IidKernelInformationDefaultText},
-          Class{"DDDataModel", ClsidDDDataModelText, "_DDDataModel", IidDDDataModelDefaultText}}) {
+         {Class{"KernelInformation", KernelInformationClassText, "_KernelInformation", KernelInformationDefaultText},
+          Class{"DDDataModel", DataModelClassText, "_DDDataModel", DataModelDefaultText}}) {
         const std::string key = std::string("CLSID\\") + c.clsid;
         const std::string progId = std::string("DDCKRNH5F2B0301.") + c.name;
         entries.push_back({key, "", c.name});
@@ -206,18 +205,18 @@ TEST_F(ModuleRegistration, UnregisterRemovesExactlyTheEntries) {
     ASSERT_EQ(ModuleProc<DllUnregisterServerFn>("DllUnregisterServer")(), S_OK);
 
     for (const RegistryValue& v : ExpectedEntries()) EXPECT_FALSE(comrt::RegKeyExists(v.key)) << v.key;
-    EXPECT_FALSE(comrt::RegKeyExists(std::string("TypeLib\\") + LibidText));
+    EXPECT_FALSE(comrt::RegKeyExists(std::string("TypeLib\\") + TypeLibraryText));
     EXPECT_EQ(Value("CLSID\\{00000000-1111-2222-3333-444444444444}"), "Other");
     EXPECT_EQ(Value("TypeLib\\{00000000-1111-2222-3333-444444444444}\\2.0"), "OtherLib");
 
     ComPtr<IUnknown> object;
-    EXPECT_EQ(CoCreateInstance(CLSID_DDDataModel, nullptr, CLSCTX_ALL, IUnknown::iid, object.put_void()),
+    EXPECT_EQ(CoCreateInstance(DataModelClass, nullptr, CLSCTX_ALL, IUnknown::iid, object.put_void()),
               REGDB_E_CLASSNOTREG);
 }
 
 TEST_F(ModuleRegistration, UnregisterWithoutRegistrationSucceeds) {
     EXPECT_EQ(ModuleProc<DllUnregisterServerFn>("DllUnregisterServer")(), S_OK);
-    EXPECT_FALSE(comrt::RegKeyExists(std::string("CLSID\\") + ClsidDDDataModelText));
+    EXPECT_FALSE(comrt::RegKeyExists(std::string("CLSID\\") + DataModelClassText));
 }
 
 }  // namespace

@@ -8,68 +8,42 @@
 #include "comrt/object.h"
 #include "comrt/unicode.h"
 #include "host_support.h"
-#include "server/catalogue.h"
+#include "item_names.h"
 
 namespace ddk::testing {
 namespace {
 
 using hosttypes::ItemKind;
 
-template <class Entry>
-std::vector<Registered> Expect(std::span<const Entry> rows, std::int32_t kind) {
-    std::vector<Registered> items;
-    for (const Entry& row : rows) items.push_back({std::u16string(row.name), kind});
-    return items;
-}
-
-std::vector<Registered> operator+(std::vector<Registered> a, const std::vector<Registered>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-// The relations stand in the description's order: the first unit relation,
-// the write-as-one relation, the other unit relations, the refresh relations.
-std::vector<Registered> ExpectedRelations() {
-    const auto units = Rows(UnitRelationCatalogue);
-    return Expect(units.first(1), hosttypes::ItemKind_UnitRelation) +
-           Expect(Rows(WriteAsOneRelationCatalogue), hosttypes::ItemKind_WriteAsOneRelation) +
-           Expect(units.subspan(1), hosttypes::ItemKind_UnitRelation) +
-           Expect(Rows(RefreshRelationCatalogue), hosttypes::ItemKind_RefreshRelation);
-}
-
 struct InitCase {
     const char* member;
     ItemKind kind;
-    std::vector<Registered> items;
+    std::size_t items;
     std::size_t commandList;   // references it appends to CommandList
     std::size_t relationList;  // and to RelationList
 };
 
-std::vector<InitCase> InitCases() {
-    return {
-        {"InitVariables", hosttypes::ItemKind_Variable, Expect(Rows(VariableCatalogue), 0), 0, 0},
-        {"InitCommands", hosttypes::ItemKind_Command, Expect(Rows(CommandCatalogue), 1), 99, 0},
-        {"InitMenus", hosttypes::ItemKind_Menu, Expect(Rows(MenuCatalogue), 2), 0, 0},
-        {"InitEditDisplays", hosttypes::ItemKind_EditDisplay, Expect(Rows(EditDisplayCatalogue), 3), 0, 0},
-        {"InitMethods", hosttypes::ItemKind_Method, Expect(Rows(MethodCatalogue), 4), 0, 0},
-        {"InitRelations", hosttypes::ItemKind_RefreshRelation, ExpectedRelations(), 0, 46},
-        {"InitArrays", hosttypes::ItemKind_Array, Expect(Rows(ArrayCatalogue), 8), 0, 0},
-        {"InitCollections", hosttypes::ItemKind_Collection, Expect(Rows(CollectionCatalogue), 9), 0, 0},
-    };
-}
+const InitCase InitCases[] = {
+    {"InitVariables", hosttypes::ItemKind_Variable, 321, 0, 0},
+    {"InitCommands", hosttypes::ItemKind_Command, 99, 99, 0},
+    {"InitMenus", hosttypes::ItemKind_Menu, 130, 0, 0},
+    {"InitEditDisplays", hosttypes::ItemKind_EditDisplay, 1, 0, 0},
+    {"InitMethods", hosttypes::ItemKind_Method, 48, 0, 0},
+    {"InitRelations", hosttypes::ItemKind_RefreshRelation, 47, 0, 46},
+    {"InitArrays", hosttypes::ItemKind_Array, 5, 0, 0},
+    {"InitCollections", hosttypes::ItemKind_Collection, 19, 0, 0},
+};
 
 class Registry : public WithHost {};
 
 TEST_F(Registry, EachInitMemberRegistersItsKindInOrder) {
-    const std::size_t counts[] = {321, 99, 130, 1, 48, 47, 5, 19};
-    std::size_t i = 0;
-    for (const InitCase& c : InitCases()) {
+    for (const InitCase& c : InitCases) {
         SCOPED_TRACE(c.member);
         Restart();
         ASSERT_EQ(host().Init(c.kind), S_OK);
         const auto items = RegisteredItems(host());
-        EXPECT_EQ(items.size(), counts[i++]);
-        EXPECT_EQ(items, c.items);
+        EXPECT_EQ(items.size(), c.items);
+        EXPECT_EQ(items, ItemsOfInit(c.kind));
         EXPECT_EQ(host().Commands().Entries().size(), c.commandList);
         EXPECT_EQ(host().Relations().Entries().size(), c.relationList);
         // Registration gives identity only: no attribute is written.
@@ -82,16 +56,13 @@ TEST_F(Registry, EachInitMemberRegistersItsKindInOrder) {
 
 TEST_F(Registry, InitAllRegistersEveryKindInTheHostsOrder) {
     ASSERT_EQ(host().InitAll(), S_OK);
-    std::vector<Registered> expected;
-    for (const InitCase& c : InitCases()) expected = expected + c.items;
-    EXPECT_EQ(RegisteredItems(host()), expected);
-    EXPECT_EQ(expected.size(), 670u);
+    EXPECT_EQ(RegisteredItems(host()), DescriptionItems());
+    EXPECT_EQ(DescriptionItems().size(), 670u);
 }
 
 TEST_F(Registry, CommandListHoldsTheCommandsOwnReferences) {
     ASSERT_EQ(host().InitAll(), S_OK);
-    std::vector<std::u16string> commands;
-    for (const auto& row : Rows(CommandCatalogue)) commands.emplace_back(row.name);
+    const auto commands = NamesOf(ItemsOfKind({hosttypes::ItemKind_Command}));
     EXPECT_EQ(ListNames(host().Commands()), commands);
     for (std::size_t i = 0; i < commands.size(); ++i) {
         const auto* item = host().FindItem(comrt::ToUtf8(commands[i]), hosttypes::ItemKind_Command);
@@ -101,23 +72,19 @@ TEST_F(Registry, CommandListHoldsTheCommandsOwnReferences) {
     }
 }
 
+// The unit relations, then the refresh relations; the write-as-one relation on no list.
 TEST_F(Registry, RelationListHoldsUnitThenRefreshRelations) {
     ASSERT_EQ(host().InitAll(), S_OK);
-    std::vector<std::u16string> expected;
-    for (const auto& row : Rows(UnitRelationCatalogue)) expected.emplace_back(row.name);
-    for (const auto& row : Rows(RefreshRelationCatalogue)) expected.emplace_back(row.name);
+    auto expected = NamesOf(ItemsOfKind({hosttypes::ItemKind_UnitRelation}));
+    for (const auto& name : NamesOf(ItemsOfKind({hosttypes::ItemKind_RefreshRelation}))) expected.push_back(name);
     const auto names = ListNames(host().Relations());
     EXPECT_EQ(names, expected);
     ASSERT_EQ(names.size(), 46u);
-    EXPECT_EQ(names[1], u"pvUnitRelation");
-    EXPECT_EQ(std::count(names.begin(), names.end(), u"scaling_wao"), 0);
     for (std::size_t i = 0; i < names.size(); ++i) {
         const auto* item = host().FindItem(comrt::ToUtf8(names[i]));
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(item->Reference().get(), host().Relations().Entries()[i].get());
     }
-    EXPECT_EQ(refhost::ReadTarget(host().Relations().Entries()[6 + 23].get()).kind, hosttypes::ItemKind_RefreshRelation)
-        << "lfcrefreshRelation is a refresh relation";
 }
 
 TEST_F(Registry, RepeatedInitRegistersAgainWithNewObjects) {

@@ -195,24 +195,45 @@ TEST_F(RegistryTest, FileIsReadableText) {
         EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
 }
 
-TEST_F(RegistryTest, HandWrittenFileIsRead) {
+// A hand-written file is read line by line; any line it cannot read makes the
+// whole file damaged, reported to every call and never overwritten.
+TEST_F(RegistryTest, HandWrittenFilesAreReadStrictly) {
+    struct Case {
+        const char* title;
+        const char* text;
+        const char* key = nullptr;  // what reads; none for a damaged file
+        const char* name = nullptr;
+        const char* data = nullptr;
+    };
+    const Case cases[] = {
+        {"comments, blank lines and CRLF", "# comment\n\n; another\n[A\\B]\r\n@=\"default\"\r\n", "A\\B", "",
+         "default"},
+        {"escapes", "[A]\n\"x\"=\"1\\x41\\t\\\"\\\\\"\n", "A", "x", "1A\t\"\\"},
+        {"unterminated value", "[A]\n\"unterminated=\"x\n"},
+        {"text after the value", "[A]\n@=\"x\" y\n"},
+        {"no equals sign", "[A]\n@\"x\"\n"},
+        {"unquoted name", "[A]\nx=\"1\"\n"},
+        {"empty name", "[A]\n\"\"=\"1\"\n"},
+        {"unquoted value", "[A]\n@=x\n"},
+        {"unknown escape", "[A]\n@=\"\\q\"\n"},
+        {"short hex escape", "[A]\n@=\"\\x4\"\n"},
+        {"unclosed key", "[A\n@=\"x\"\n"},
+        {"empty key name", "[A\\\\B]\n@=\"x\"\n"},
+    };
     std::filesystem::create_directories(registry.dir() / "sub");
-    std::ofstream(registry.file()) << "# comment\n\n; another\n[A\\B]\r\n@=\"default\"\n\"x\"=\"1\\x41\"\n";
-    std::string data;
-    ASSERT_EQ(comrt::RegGetValue("A\\B", "", &data), S_OK);
-    EXPECT_EQ(data, "default");
-    ASSERT_EQ(comrt::RegGetValue("A\\B", "x", &data), S_OK);
-    EXPECT_EQ(data, "1A");
-}
-
-TEST_F(RegistryTest, DamagedFileIsReportedAndNotOverwritten) {
-    std::filesystem::create_directories(registry.dir() / "sub");
-    const std::string damaged = "[A]\n\"unterminated=\"x\n";
-    std::ofstream(registry.file()) << damaged;
-    std::string data;
-    EXPECT_EQ(comrt::RegGetValue("A", "", &data), REGDB_E_READREGDB);
-    EXPECT_EQ(comrt::RegSetValue("A", "", "x"), REGDB_E_READREGDB);
-    EXPECT_EQ(ReadFile(registry.file()), damaged);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        std::ofstream(registry.file(), std::ios::binary | std::ios::trunc) << c.text;
+        std::string data;
+        if (c.key) {
+            ASSERT_EQ(comrt::RegGetValue(c.key, c.name, &data), S_OK);
+            EXPECT_EQ(data, c.data);
+            continue;
+        }
+        EXPECT_EQ(comrt::RegGetValue("A", "", &data), REGDB_E_READREGDB);
+        EXPECT_EQ(comrt::RegSetValue("A", "", "x"), REGDB_E_READREGDB);
+        EXPECT_EQ(ReadFile(registry.file()), c.text);
+    }
 }
 
 TEST_F(RegistryTest, UnwritablePlaceIsReported) {

@@ -304,6 +304,7 @@ struct ChangeCase {
 
 std::vector<ChangeCase> ChangeCases() {
     const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
     std::vector<ChangeCase> c;
     auto add = [&](const char* name, Variant src, VARTYPE vt, HRESULT hr, Variant expected = Variant()) {
         c.push_back(ChangeCase{name, std::move(src), vt, hr, std::move(expected)});
@@ -319,6 +320,8 @@ std::vector<ChangeCase> ChangeCases() {
     add("i4 to r4", Variant::I4(16777216), VT_R4, S_OK, Variant::R4(16777216.0f));
     add("r8 to r4", Variant::R8(1.5), VT_R4, S_OK, Variant::R4(1.5f));
     add("r8 to r4 overflow", Variant::R8(1e39), VT_R4, DISP_E_OVERFLOW);
+    add("infinity to r4", Variant::R8(inf), VT_R4, S_OK, Variant::R4(std::numeric_limits<float>::infinity()));
+    add("-infinity to r4", Variant::R8(-inf), VT_R4, S_OK, Variant::R4(-std::numeric_limits<float>::infinity()));
     add("r4 to r8", Variant::R4(0.25f), VT_R8, S_OK, Variant::R8(0.25));
     // float -> integer rounds half to even
     add("2.5 to i4", Variant::R8(2.5), VT_I4, S_OK, Variant::I4(2));
@@ -333,7 +336,7 @@ std::vector<ChangeCase> ChangeCases() {
     add("i4 minimum", Variant::R8(-2147483648.4), VT_I4, S_OK, Variant::I4(INT32_MIN));
     add("32767.5 to i2", Variant::R8(32767.5), VT_I2, DISP_E_OVERFLOW);
     add("nan to i4", Variant::R8(nan), VT_I4, DISP_E_OVERFLOW);
-    add("infinity to i2", Variant::R8(std::numeric_limits<double>::infinity()), VT_I2, DISP_E_OVERFLOW);
+    add("infinity to i2", Variant::R8(inf), VT_I2, DISP_E_OVERFLOW);
     // Booleans
     add("true to i2", Variant::Bool(true), VT_I2, S_OK, Variant::I2(-1));
     add("true to i4", Variant::Bool(true), VT_I4, S_OK, Variant::I4(-1));
@@ -394,6 +397,11 @@ std::vector<ChangeCase> ChangeCases() {
     add("null to bool", Variant::Null(), VT_BOOL, DISP_E_TYPEMISMATCH);
     add("null to empty", Variant::Null(), VT_EMPTY, DISP_E_TYPEMISMATCH);
     add("i4 to null", Variant::I4(1), VT_NULL, DISP_E_TYPEMISMATCH);
+    // a null object stays null between the object kinds
+    add("null unknown to dispatch", Variant::Object(ComPtr<IUnknown>()), VT_DISPATCH, S_OK,
+        Variant::Object(ComPtr<IDispatch>()));
+    add("null dispatch to unknown", Variant::Object(ComPtr<IDispatch>()), VT_UNKNOWN, S_OK,
+        Variant::Object(ComPtr<IUnknown>()));
     // what does not convert
     add("error to i4", Error(DISP_E_PARAMNOTFOUND), VT_I4, DISP_E_TYPEMISMATCH);
     add("error to error", Error(E_FAIL), VT_ERROR, S_OK, Error(E_FAIL));
