@@ -78,7 +78,9 @@ values    live values when the run starts; a variable not listed holds 0
 answers   consumed in order by the prompts that need one: SelectFromList
           takes a 0-based index; EditDeviceVariable takes {"value": v} and
           stores v in the variable; EditLocalVariable takes {"value": v} and
-          writes it to the local. Acknowledge, ShowMessage and Delay take
+          writes it to the local. Either edit takes {"result": r} instead:
+          the edit ends with result r and changes nothing (an accepted edit
+          gives 0). Acknowledge, ShowMessage and Delay take
           none. A prompt without its answer ends the run (0x8004DE01, or
           0x8004DE02 for an answer of the wrong kind).
 sends     the device's replies by command number:

@@ -305,6 +305,35 @@ TEST_F(MethodContextTest, AScriptThatCannotCarryTheRunOnEndsItWithItsCode) {
     }
 }
 
+// An edit answered with a result ends with it and leaves the value alone;
+// an accepted edit gives 0.
+TEST_F(MethodContextTest, AnEditEndsWithTheResultItIsAnswered) {
+    std::vector<std::int32_t> results;
+    float local = 1.5f;
+    const auto run = Run(
+        [&](const Frame& f) {
+            auto c = f.Open();
+            VARIANT target;
+            VariantInit(&target);
+            target.vt = VT_BYREF | VT_R4;
+            target.pfltVal = &local;
+            for (int i = 0; i < 2; ++i) {
+                std::int32_t r = -1;
+                check(c->EditDeviceVariable(BStr(u"Edit").get(), NoIds(), BStr(u"dev_var").get(), &r));
+                results.push_back(r);
+            }
+            std::int32_t r = -1;
+            check(c->EditLocalVariable(BStr(u"Local").get(), NoIds(), target, &r));
+            results.push_back(r);
+        },
+        {{"values", {{"dev_var", 4}}}, {"answers", {{{"result", 2}}, {{"value", 5}}, {{"result", -1}}}}});
+    ASSERT_EQ(run.result, S_OK) << run.note;
+    EXPECT_EQ(results, (std::vector<std::int32_t>{2, 0, -1}));
+    EXPECT_EQ(run.calls[0].answer, Json::parse(R"({"result": 2})"));
+    EXPECT_EQ(ValueOf("dev_var")->lVal, 5);
+    EXPECT_EQ(local, 1.5f);
+}
+
 TEST_F(MethodContextTest, ARunawayBodyIsStopped) {
     const auto run = Run([](const Frame& f) {
         auto c = f.Open();
@@ -757,6 +786,8 @@ TEST(MethodScriptTest, BadScriptsAreRefusedWithAReason) {
         R"({"answer": []})",
         R"({"answers": [1.5]})",
         R"({"answers": [{"val": 1}]})",
+        R"({"answers": [{"value": 1, "result": 0}]})",
+        R"({"answers": [{"result": 1.5}]})",
         R"({"sends": {"x": {"response_code": 0}}})",
         R"({"sends": {"40": {"response_code": 256}}})",
         R"({"sends": {"40": []}})",

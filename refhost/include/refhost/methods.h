@@ -137,17 +137,21 @@ struct MethodReply {
     std::vector<std::pair<std::u16string, Variant>> values;
 };
 
-// One answer to a prompt: an index (SelectFromList) or a value (the edits).
+// One answer to a prompt: an index (SelectFromList), or for the edits a
+// value (an accepted edit, result 0) or a result (an edit the host ends with
+// that result, the value left as it was).
 struct MethodAnswer {
     std::optional<std::int32_t> index;
     std::optional<Variant> value;
+    std::optional<std::int32_t> result;
 };
 
 // {"values": {VARIABLE: value}, "answers": [...], "sends": {COMMAND: reply or
 // [reply, ...]}, "abort_at": N or null}; every key may be left out. A reply
 // is {"response_code": c, "values": {VARIABLE: value}}. A value is a number,
 // a string, a Boolean or null; the strings "NaN", "Infinity" and "-Infinity"
-// stand for those floating values. An answer is an index or {"value": v}.
+// stand for those floating values. An answer is an index, {"value": v} or
+// {"result": r}.
 struct MethodScript {
     std::vector<std::pair<std::u16string, Variant>> values;
     std::vector<MethodAnswer> answers;
