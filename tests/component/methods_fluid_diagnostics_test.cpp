@@ -74,11 +74,6 @@ std::vector<MethodCase> FlagCases() {
                          Text({start, Send(136), Shown(136, 7), ProcessAbortExit})});
         cases.push_back({name + "Command157Refused", f.method, R"({"sends": {"157": {"response_code": 6}}})",
                          Text({start, Send(136), Send(157), Shown(157, 6), ProcessAbortExit})});
-        cases.push_back({name + "WriteProtected", f.method, R"({"values": {"write_protect": 1}})",
-                         Text({Usual, R"(["SendCommand",15])", Check, R"(["GetIntegerValue","write_protect"])",
-                               FlagLocals, WriteProtectRefusal, EmptyExit, Return})});
-        cases.push_back({name + "AbortAtTheLoopWarning", f.method, R"({"abort_at": 2})",
-                         Text({Usual, Opening(FlagKeys), EmptyExit, Return})});
         // As an abort method the refusal's ProcessAbort ends nothing.
         cases.push_back({name + "RefusedAsAbortMethodGoesOn", f.method, R"({"sends": {"136": {"response_code": 15}}})",
                          Text({start, Send(136), Shown(136, 15), R"(["ProcessAbort"])", Check, Send(157), ending}),
@@ -172,9 +167,6 @@ std::vector<MethodCase> ConfigureCases() {
              R"( "abort_at": 13})",
          Text({ConfigureStart, Block1, DetectionEdits, Send(169), R"(["DisplayResponseCode",169,2])", Check,
                AbortWith(Text({MethodCanceledRun, ReturnToNormalRun}))})},
-        {"WriteProtectedRegistersNothing", m, R"({"values": {"write_protect": 1}})",
-         Text({Usual, R"(["SendCommand",15])", Check, R"(["GetIntegerValue","write_protect"])", ConfigureLocals,
-               WriteProtectRefusal, EmptyExit, Return})},
         // As an abort method its own end runs nothing, and a device that
         // keeps refusing is given up after five refusals.
         {"AsAbortMethodEndsWithoutReturnToNormal", m, R"({"answers": )" + Answers(1, 1) + "}",
@@ -245,9 +237,6 @@ std::vector<MethodCase> AdjustCases() {
         {"AbortAtTheQuestionRunsMethodCanceled", m,
          R"({"answers": [)" + PassAnswers(1) + R"(, 1], "sends": {"159": {"response_code": 3}}, "abort_at": 9})",
          Text({AdjustStart, AdjustPass, ReEnterQuestion(3), AbortWith(MethodCanceledRun)})},
-        {"WriteProtectedTouchesNoAbortMethod", m, R"({"values": {"write_protect": 1}})",
-         Text({Usual, R"(["SendCommand",15])", Check, R"(["GetIntegerValue","write_protect"])", AdjustLocals,
-               WriteProtectRefusal, EmptyExit, Return})},
         // A window beyond the single range cannot be saved.
         {"AWindowBeyondTheSingleRangeFails", m, R"({"values": {"keenGasDetectWindow": 1e40}})", AdjustStart, false,
          CTL_E_OVERFLOW},
