@@ -9,6 +9,11 @@ namespace ddk {
 
 namespace {
 
+// Indexes of "Yes;No" and "Yes;No;Re-enter".
+constexpr std::int32_t Yes = 0;
+constexpr std::int32_t No = 1;
+constexpr std::int32_t ReEnter = 2;
+
 // ------------------------------------------------------------ display
 
 constexpr std::uint8_t InvalidFlangeType = 9;
@@ -40,8 +45,6 @@ const DensitySteps& StepsFor(std::int32_t densityUnit) {
 }
 
 constexpr std::uint8_t FilterIndexAtLimit = 14;
-constexpr std::int32_t Yes = 0;
-constexpr std::int32_t ReEnter = 2;
 
 }  // namespace
 
@@ -95,7 +98,7 @@ void MethodBody_testCalcMethod_basic(ComPtr<IDDKernel> Kernel, ComPtr<IDDCompone
                                  u" at %[.1f]{0} %{1}?",
                                  u"Yes;No", choice, varid))
                 return;
-            if (choice == 0) {
+            if (choice == Yes) {
                 // A refusal is shown and ends the pass, without a question.
                 if (m.Send(213, status)) return;
                 if (status.ResponseCode() != 0) {
@@ -128,7 +131,7 @@ void MethodBody_testCalcMethod_basic(ComPtr<IDDKernel> Kernel, ComPtr<IDDCompone
                                      u"Yes;No", further))
                     return;
             }
-            if (further == 1) retry = 1;
+            if (further == No) retry = 1;
         }
     }
     if (m.Acknowledge(ReturnLoopText)) return;
@@ -177,6 +180,7 @@ void MethodBody_configure_display_method_basic(ComPtr<IDDKernel> Kernel, ComPtr<
         if (code != InvalidFlangeType && code != InvalidWettedMaterial && code != InvalidDisplayOption)
             if (m.AbortOnRefusal(129, status)) return;
         if (status.ResponseCode() != InvalidDisplayOption) break;
+        // Only the device ends this loop where no abort can.
         if (m.GiveUpInAbort(refusals, DisplayNotAccepted)) return;
     }
     if (m.Acknowledge(u"Display configure ended.")) return;
