@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "comrt/unicode.h"
 #include "methods/runtime.h"
 #include "methods_support.h"
 
@@ -523,7 +522,7 @@ TEST_P(WriteProtectGuard, RefusesAWriteProtectedDevice) {
                      Locals(GetParam().keys), WriteProtectRefusal, EmptyExit, Return}));
 }
 
-TEST_P(WriteProtectGuard, LetsEveryOtherValueGoOnToTheLoopWarning) {
+TEST_P(WriteProtectGuard, OtherValuesGoOnToTheLoopWarningWhereAnAbortEndsTheRun) {
     for (const char* value : {"0", "251"}) {
         SCOPED_TRACE(value);
         EXPECT_EQ(Transcript(std::string(R"({"abort_at": 2, "values": {"write_protect": )") + value + "}}"),
