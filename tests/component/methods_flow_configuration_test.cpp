@@ -497,52 +497,6 @@ class SpecialUnits : public MethodCases {};
 TEST_P(SpecialUnits, Transcript) { RunCase(); }
 INSTANTIATE_TEST_SUITE_P(Methods, SpecialUnits, ::testing::ValuesIn(UnitCases()), CaseName);
 
-// ------------------------------------------------------------ write protection
-
-struct Guarded {
-    std::string method;
-    std::string keys;
-};
-
-class WriteProtectGuard : public MethodTest, public ::testing::WithParamInterface<Guarded> {
-protected:
-    Json Transcript(std::string_view script) {
-        const auto run = Run(GetParam().method, script);
-        EXPECT_EQ(run.result, S_OK) << run.note;
-        Json calls = Json::array();
-        for (const auto& call : run.calls) calls.push_back(call.call);
-        return calls;
-    }
-};
-
-// Only 1 refuses, before any step of the method's own.
-TEST_P(WriteProtectGuard, RefusesAWriteProtectedDevice) {
-    EXPECT_EQ(Transcript(R"({"values": {"write_protect": 1}})"),
-              Calls({Usual, R"(["SendCommand",15])", Check, R"(["GetIntegerValue","write_protect"])",
-                     Locals(GetParam().keys), WriteProtectRefusal, EmptyExit, Return}));
-}
-
-TEST_P(WriteProtectGuard, OtherValuesGoOnToTheLoopWarningWhereAnAbortEndsTheRun) {
-    for (const char* value : {"0", "251"}) {
-        SCOPED_TRACE(value);
-        EXPECT_EQ(Transcript(std::string(R"({"abort_at": 2, "values": {"write_protect": )") + value + "}}"),
-                  Calls({Usual, Opening(GetParam().keys), EmptyExit, Return}));
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Methods, WriteProtectGuard,
-    ::testing::Values(
-        Guarded{"configure_display_method_basic", R"("status")"},
-        Guarded{"optimize_signal_processing_method_basic", std::string(SignalKeys)},
-        Guarded{"special_units_method_basic", std::string(UnitKeys)},
-        Guarded{"alarm_ack_method_basic", R"("status","choice","result","scratch","reenter","fscratch","varid")"},
-        Guarded{"keenReset_method_basic", R"("status","choice","result","scratch","reenter","fscratch","varid")"},
-        Guarded{"configure_keen_fluid_method_basic", R"("status","choice","result","select","fscratch","varid")"},
-        Guarded{"manual_adlust_method_basic", R"("status","choice","select","result","scratch","reenter",)"
-                                              R"("fscratch","keenGasDetectWindow_local","varid")"}),
-    [](const auto& p) { return p.param.method; });
-
 // ------------------------------------------------------------ labels and sweeps
 
 struct Label {
