@@ -161,10 +161,6 @@ inline constexpr Text AbortingDueToLastErrorText =
     u"|de|Abbruch Vorgang wg. letzt. Fehler"
     u"|kt|era-niyori tyuusisimasita";
 
-// Refusals after which a loop that only the device's answer ends gives up
-// while its body runs as an abort method.
-inline constexpr std::int32_t RefusalsInAbort = 5;
-
 // ------------------------------------------------------------ the run
 
 class MethodRun {
@@ -232,6 +228,7 @@ public:
     // One more refusal in a loop that only the device's answer ends. Run as
     // an abort method no check can end it, so there it gives up at `limit`
     // refusals: `warning` is acknowledged and true says the body must return.
+    static constexpr std::int32_t RefusalsInAbort = 5;
     [[nodiscard]] bool GiveUpInAbort(std::int32_t& refusals, PromptText warning, std::int32_t limit = RefusalsInAbort);
     // A method ending itself: the notice shown for 2 seconds, then
     // ProcessAbort, each with its check.

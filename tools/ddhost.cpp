@@ -77,12 +77,12 @@ values    live values when the run starts; a variable not listed holds 0
           null; "NaN", "Infinity" and "-Infinity" stand for those numbers.
 answers   consumed in order by the prompts that need one: SelectFromList
           takes a 0-based index; EditDeviceVariable takes {"value": v} and
-          stores v in the variable; EditLocalVariable takes {"value": v} and
-          writes it to the local. Either edit takes {"result": r} instead:
-          the edit ends with result r and changes nothing (an accepted edit
-          gives 0). Acknowledge, ShowMessage and Delay take
-          none. A prompt without its answer ends the run (0x8004DE01, or
-          0x8004DE02 for an answer of the wrong kind).
+          stores v in the variable (with "result": r, or only that, the
+          edit returns r, as a cancelled edit would); EditLocalVariable
+          takes {"value": v} and writes it to the local. Acknowledge,
+          ShowMessage and Delay take none. A prompt without its answer
+          ends the run (0x8004DE01, or 0x8004DE02 for an answer of the
+          wrong kind).
 sends     the device's replies by command number:
           {"response_code": c, "values": {VARIABLE: v, ...}}; a list gives
           the replies in order, the last one repeating. A command not

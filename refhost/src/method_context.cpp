@@ -114,14 +114,14 @@ MethodScript ScriptOf(const nlohmann::json& j) {
                 const std::string where = "answers[" + std::to_string(i) + "]";
                 MethodAnswer answer;
                 if (a.is_object()) {
-                    if (a.size() != 1 || (!a.contains("value") && !a.contains("result")))
-                        Bad(where + " must be an index, {\"value\": v} or {\"result\": r}");
-                    if (a.contains("value"))
-                        answer.value = ValueOf(a["value"], where + ".value");
-                    else
-                        answer.result = static_cast<std::int32_t>(IntegerOf(a["result"], where + ".result",
-                                                                            std::numeric_limits<std::int32_t>::min(),
-                                                                            std::numeric_limits<std::int32_t>::max()));
+                    for (const auto& [k, v] : a.items())
+                        if (k != "value" && k != "result") Bad(where + ": unknown key \"" + k + "\"");
+                    if (a.empty()) Bad(where + " must be an index or {\"value\": v, \"result\": r}");
+                    if (a.contains("value")) answer.value = ValueOf(a["value"], where + ".value");
+                    if (a.contains("result"))
+                        answer.result = static_cast<std::int32_t>(
+                            IntegerOf(a["result"], where + ".result", std::numeric_limits<std::int32_t>::min(),
+                                      std::numeric_limits<std::int32_t>::max()));
                 } else {
                     answer.index = static_cast<std::int32_t>(IntegerOf(
                         a, where, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
@@ -254,7 +254,16 @@ public:
         }
         return *a.index;
     }
-    // The answer to an edit: a value or a result.
+    Variant NextValue(const char* member) {
+        const MethodAnswer& a = NextAnswer(member);
+        if (!a.value || a.result) {
+            note_ = std::string("answer ") + std::to_string(nextAnswer_ - 1) + " is no {\"value\": v} for " + member;
+            comrt::Throw(SCRIPT_E_WRONGANSWER);
+        }
+        return *a.value;
+    }
+    // An edit's answer: the value, where it gives one, and the result (0
+    // unless it gives one).
     const MethodAnswer& NextEdit(const char* member) {
         const MethodAnswer& a = NextAnswer(member);
         if (!a.value && !a.result) {
@@ -597,10 +606,12 @@ public:
                 MethodCall& c = run_->Record(Json::array({"EditDeviceVariable", Text(text), Ids(ids), Text(variable)}));
                 c.shown = Shown(text, ids);
                 const MethodAnswer& a = run_->NextEdit("EditDeviceVariable");
-                if (a.result) return Ended(c, *a.result);
-                c.answer = VariantJson(**a.value);
-                run_->SetValue(comrt::View(variable), *a.value);
-                return std::int32_t{0};
+                if (a.value) {
+                    c.answer = VariantJson(**a.value);
+                    run_->SetValue(comrt::View(variable), *a.value);
+                }
+                if (a.result) c.answer = Json{{"value", c.answer}, {"result", *a.result}};
+                return a.result.value_or(0);
             },
             text, ids, variable);
     }
@@ -613,10 +624,9 @@ public:
                 MethodCall& c =
                     run_->Record(Json::array({"EditLocalVariable", Text(text), Ids(ids), run_->LocalName(target)}));
                 c.shown = Shown(text, ids);
-                const MethodAnswer& a = run_->NextEdit("EditLocalVariable");
-                if (a.result) return Ended(c, *a.result);
+                const Variant value = run_->NextValue("EditLocalVariable");
                 Variant single;
-                comrt::check(VariantChangeType(single.put(), a.value->get(), 0, VT_R4));
+                comrt::check(VariantChangeType(single.put(), value.get(), 0, VT_R4));
                 *target = single->fltVal;
                 c.answer = FloatJson(single->fltVal);
                 return std::int32_t{0};
@@ -779,12 +789,6 @@ public:
 
 private:
     static std::string TraceName(std::string_view member) { return "IDDMethodContext." + std::string(member); }
-
-    // An edit that the host ends with `result`, changing nothing.
-    static std::int32_t Ended(MethodCall& c, std::int32_t result) {
-        c.answer = Json::object({{"result", result}});
-        return result;
-    }
 
     HRESULT Setting(std::string_view member, std::initializer_list<std::int32_t> args) {
         const std::string name = TraceName(member);

@@ -305,33 +305,38 @@ TEST_F(MethodContextTest, AScriptThatCannotCarryTheRunOnEndsItWithItsCode) {
     }
 }
 
-// An edit answered with a result ends with it and leaves the value alone;
-// an accepted edit gives 0.
-TEST_F(MethodContextTest, AnEditEndsWithTheResultItIsAnswered) {
+// An edit may give its result: alone it leaves the variable as it was (a
+// cancelled edit); an edit of a local takes a value only.
+TEST_F(MethodContextTest, AnEditAnswerMayGiveItsResult) {
     std::vector<std::int32_t> results;
-    float local = 1.5f;
     const auto run = Run(
         [&](const Frame& f) {
             auto c = f.Open();
-            VARIANT target;
-            VariantInit(&target);
-            target.vt = VT_BYREF | VT_R4;
-            target.pfltVal = &local;
-            for (int i = 0; i < 2; ++i) {
-                std::int32_t r = -1;
+            for (int i = 0; i < 3; ++i) {
+                std::int32_t r = -7;
                 check(c->EditDeviceVariable(BStr(u"Edit").get(), NoIds(), BStr(u"dev_var").get(), &r));
                 results.push_back(r);
             }
-            std::int32_t r = -1;
-            check(c->EditLocalVariable(BStr(u"Local").get(), NoIds(), target, &r));
-            results.push_back(r);
         },
-        {{"values", {{"dev_var", 4}}}, {"answers", {{{"result", 2}}, {{"value", 5}}, {{"result", -1}}}}});
+        {{"values", {{"dev_var", 1}}},
+         {"answers", Json::array({{{"result", 2}}, {{"value", 5}, {"result", -1}}, {{"value", 6}}})}});
     ASSERT_EQ(run.result, S_OK) << run.note;
-    EXPECT_EQ(results, (std::vector<std::int32_t>{2, 0, -1}));
-    EXPECT_EQ(run.calls[0].answer, Json::parse(R"({"result": 2})"));
-    EXPECT_EQ(ValueOf("dev_var")->lVal, 5);
-    EXPECT_EQ(local, 1.5f);
+    EXPECT_EQ(results, (std::vector<std::int32_t>{2, -1, 0}));
+    EXPECT_EQ(ValueOf("dev_var")->lVal, 6);
+
+    float local = 0;
+    const auto refused = Run(
+        [&](const Frame& f) {
+            auto c = f.Open();
+            VARIANT v;
+            VariantInit(&v);
+            v.vt = VT_BYREF | VT_R4;
+            v.pfltVal = &local;
+            std::int32_t r = 0;
+            check(c->EditLocalVariable(BStr(u"Flow").get(), NoIds(), v, &r));
+        },
+        {{"answers", Json::array({{{"value", 1}, {"result", 1}}})}});
+    EXPECT_EQ(refused.result, SCRIPT_E_WRONGANSWER);
 }
 
 TEST_F(MethodContextTest, ARunawayBodyIsStopped) {
@@ -786,8 +791,6 @@ TEST(MethodScriptTest, BadScriptsAreRefusedWithAReason) {
         R"({"answer": []})",
         R"({"answers": [1.5]})",
         R"({"answers": [{"val": 1}]})",
-        R"({"answers": [{"value": 1, "result": 0}]})",
-        R"({"answers": [{"result": 1.5}]})",
         R"({"sends": {"x": {"response_code": 0}}})",
         R"({"sends": {"40": {"response_code": 256}}})",
         R"({"sends": {"40": []}})",

@@ -137,9 +137,9 @@ struct MethodReply {
     std::vector<std::pair<std::u16string, Variant>> values;
 };
 
-// One answer to a prompt: an index (SelectFromList), or for the edits a
-// value (an accepted edit, result 0) or a result (an edit the host ends with
-// that result, the value left as it was).
+// One answer to a prompt: an index (SelectFromList) or a value (the edits);
+// an EditDeviceVariable answer may give the edit's result instead of or
+// besides its value (a cancelled edit leaves the variable as it was).
 struct MethodAnswer {
     std::optional<std::int32_t> index;
     std::optional<Variant> value;
@@ -150,8 +150,8 @@ struct MethodAnswer {
 // [reply, ...]}, "abort_at": N or null}; every key may be left out. A reply
 // is {"response_code": c, "values": {VARIABLE: value}}. A value is a number,
 // a string, a Boolean or null; the strings "NaN", "Infinity" and "-Infinity"
-// stand for those floating values. An answer is an index, {"value": v} or
-// {"result": r}.
+// stand for those floating values. An answer is an index or {"value": v},
+// where an EditDeviceVariable answer may add or give only "result": r.
 struct MethodScript {
     std::vector<std::pair<std::u16string, Variant>> values;
     std::vector<MethodAnswer> answers;
