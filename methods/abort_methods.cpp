@@ -10,9 +10,6 @@ namespace {
 constexpr Text AbortingReturnToNormal =
     u"Aborting return to normal|fr|Abandon retour norm|de|Abbruch Rückk. zu normal|kt|no-marumo-doni modosimasu";
 
-// Run as an abort method, leave_fixed_current_mode cannot be stopped by the
-// user: it gives up after this many refusals of command 40.
-constexpr std::int32_t FixedCurrentRefusalsInAbort = 5;
 constexpr Text OutputMayStillBeFixed = u"|en|Warning: Field device output may still be fixed at its last value.";
 
 }  // namespace
@@ -86,7 +83,7 @@ ComPtr<IDDMethod> MethodAttrs_return_to_auto(ComPtr<IDDKernel> Kernel, ComPtr<ID
 void MethodBody_return_to_auto(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponentModel> ComponentModel, BSTR& Name,
                                IDDItem*& Obj, VARIANT_BOOL& InAbort) {
     MethodRun m(Kernel, ComponentModel, Name, Obj, InAbort, {});
-    if (m.Acknowledge(u"Note - Loop may be returned to automatic control.")) return;
+    if (m.Acknowledge(LoopMayReturnText)) return;
 }
 
 ComPtr<IDDMethod> MethodAttrs_leave_fixed_current_mode(ComPtr<IDDKernel> Kernel,
@@ -120,10 +117,7 @@ void MethodBody_leave_fixed_current_mode(ComPtr<IDDKernel> Kernel, ComPtr<IDDCom
         if (status.ResponseCode() == 0) break;
         // Its abort checks cannot end it as an abort method, so a device that
         // keeps refusing would hold the aborted method's run for ever.
-        if (InAbort != VARIANT_FALSE && ++refusals == FixedCurrentRefusalsInAbort) {
-            static_cast<void>(m.Acknowledge(OutputMayStillBeFixed));
-            return;
-        }
+        if (m.GiveUpInAbort(refusals, OutputMayStillBeFixed)) return;
     }
     if (m.Acknowledge(ReturnLoopText)) return;
 }

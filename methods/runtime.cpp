@@ -338,6 +338,13 @@ bool MethodRun::GetVariableId(Text variable, Ids& ids, std::int32_t element) {
     return false;
 }
 
+bool MethodRun::GetVariableIds(std::initializer_list<Text> variables, Ids& ids) {
+    std::int32_t element = 0;
+    for (Text variable : variables)
+        if (GetVariableId(variable, ids, element++)) return true;
+    return false;
+}
+
 bool MethodRun::Send(std::int32_t command, CharArray& status) {
     std::int32_t result = 0;
     check(Context()->Send(command, status.object_.addressof(), &result));
@@ -384,6 +391,18 @@ bool MethodRun::Abort() {
 bool MethodRun::ReplyCheck(std::int32_t command, CharArray& status) {
     if (status.ResponseCode() == 0) return false;
     return DisplayResponseCode(command, status);
+}
+
+bool MethodRun::AbortOnRefusal(std::int32_t command, CharArray& status) {
+    if (status.ResponseCode() == 0) return false;
+    if (DisplayResponseCode(command, status)) return true;
+    return ProcessAbort();
+}
+
+bool MethodRun::GiveUpInAbort(std::int32_t& refusals, PromptText warning, std::int32_t limit) {
+    if (inAbort_ == VARIANT_FALSE || ++refusals < limit) return false;
+    static_cast<void>(Acknowledge(warning));
+    return true;
 }
 
 bool MethodRun::EndAfterError(PromptText notice) {

@@ -167,6 +167,7 @@ inline constexpr Text WriteProtectText =
     u"'Write Protection' is enabled, it must be disabled prior to this operation.";
 inline constexpr Text LoopWarningText = u"|en|Warning- Remove loop from automatic control.";
 inline constexpr Text ReturnLoopText = u"Return loop to automatic control.";
+inline constexpr Text LoopMayReturnText = u"Note - Loop may be returned to automatic control.";
 // The localised notice before a method ends itself after a refused command.
 inline constexpr Text AbortingDueToLastErrorText =
     u"Aborting method due to last error"
@@ -237,6 +238,8 @@ public:
     [[nodiscard]] bool DisplayStatusBit(Text variable, std::int32_t bit);
     // The variable's id, widened to 32 bits, goes to ids[element] after the check.
     [[nodiscard]] bool GetVariableId(Text variable, Ids& ids, std::int32_t element);
+    // The same for each variable in turn, into the elements from 0 on.
+    [[nodiscard]] bool GetVariableIds(std::initializer_list<Text> variables, Ids& ids);
     [[nodiscard]] bool Send(std::int32_t command, CharArray& status);
     [[nodiscard]] bool Send(std::int32_t command, CharArray& status, Int& result);
     [[nodiscard]] bool SendTransaction(std::int32_t command, std::int32_t transaction, CharArray& status);
@@ -248,6 +251,13 @@ public:
     // After a send and its check: a non-zero response code in `status` is
     // shown for `command` (element 0 read anew), with its check.
     [[nodiscard]] bool ReplyCheck(std::int32_t command, CharArray& status);
+    // The same, and then ProcessAbort with its check where a code was shown.
+    [[nodiscard]] bool AbortOnRefusal(std::int32_t command, CharArray& status);
+    // One more refusal in a loop that only the device's answer ends. Run as
+    // an abort method no check can end it, so there it gives up at `limit`
+    // refusals: `warning` is acknowledged and true says the body must return.
+    static constexpr std::int32_t RefusalsInAbort = 5;
+    [[nodiscard]] bool GiveUpInAbort(std::int32_t& refusals, PromptText warning, std::int32_t limit = RefusalsInAbort);
     // A method ending itself: the notice shown for 2 seconds, then
     // ProcessAbort, each with its check.
     [[nodiscard]] bool EndAfterError(PromptText notice);

@@ -1,6 +1,7 @@
 // The methods, in description order: attribute procedure and body per name.
 #include "server/catalogue.h"
 
+#include "methods/flow_configuration_methods.h"
 #include "methods/flow_simulation_methods.h"
 #include "methods/mode_burst_methods.h"
 #include "methods/parameter_methods.h"
@@ -41,22 +42,25 @@ const MethodEntry MethodCatalogue[] = {
     // HART communication service methods
     {u"master_reset", MethodAttrs_master_reset, MethodBody_master_reset},
     // Fluid diagnostic methods
-    {u"alarm_ack_method_basic", nullptr, nullptr},
-    {u"keenReset_method_basic", nullptr, nullptr},
+    {u"alarm_ack_method_basic", MethodAttrs_alarm_ack_method_basic, MethodBody_alarm_ack_method_basic},
+    {u"keenReset_method_basic", MethodAttrs_keenReset_method_basic, MethodBody_keenReset_method_basic},
     // Flow measurement configuration methods
-    {u"testCalcMethod_basic", nullptr, nullptr},
-    {u"configure_display_method_basic", nullptr, nullptr},
-    {u"optimize_signal_processing_method_basic", nullptr, nullptr},
+    {u"testCalcMethod_basic", MethodAttrs_testCalcMethod_basic, MethodBody_testCalcMethod_basic},
+    {u"configure_display_method_basic", MethodAttrs_configure_display_method_basic,
+     MethodBody_configure_display_method_basic},
+    {u"optimize_signal_processing_method_basic", MethodAttrs_optimize_signal_processing_method_basic,
+     MethodBody_optimize_signal_processing_method_basic},
     // Pulse output configuration method
     {u"pulseOutputModeMethod_basic", nullptr, nullptr},
     // Flow measurement configuration methods
-    {u"special_units_method_basic", nullptr, nullptr},
+    {u"special_units_method_basic", MethodAttrs_special_units_method_basic, MethodBody_special_units_method_basic},
     // Analog output, range and trim methods
     {u"set_damping_method_basic", nullptr, nullptr},
     {u"transmitter_dac_trim_basic", nullptr, nullptr},
     // Fluid diagnostic methods
-    {u"configure_keen_fluid_method_basic", nullptr, nullptr},
-    {u"manual_adlust_method_basic", nullptr, nullptr},
+    {u"configure_keen_fluid_method_basic", MethodAttrs_configure_keen_fluid_method_basic,
+     MethodBody_configure_keen_fluid_method_basic},
+    {u"manual_adlust_method_basic", MethodAttrs_manual_adlust_method_basic, MethodBody_manual_adlust_method_basic},
     // Analog output, range and trim methods
     {u"ao_method_basic", nullptr, nullptr},
     // HART communication service methods

@@ -1,5 +1,5 @@
 // The output tests: loop test, scaled analog trim and pulse output test,
-// with the write-protect opening that all three run.
+// and the write-protect opening of every method that runs it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -351,7 +351,15 @@ INSTANTIATE_TEST_SUITE_P(
                     R"("status","choice","var_id","use_abort_method","disp_string1","disp_string2","slen1")"},
         OpeningCase{"scaled_dac_trim",
                     R"("retry","status","low","high","tmp_av","disp_string1","disp_string2","slen1","slen2")"},
-        OpeningCase{"pulseOutTestMethod", R"("varid","status","disp_string1","choice","slen1")"}),
+        OpeningCase{"pulseOutTestMethod", R"("varid","status","disp_string1","choice","slen1")"},
+        OpeningCase{"configure_display_method_basic", R"("status")"},
+        OpeningCase{"optimize_signal_processing_method_basic", R"("varid","status","choice","scratch","reenter")"},
+        OpeningCase{"special_units_method_basic", R"("status","varid","reenter","reenter1")"},
+        OpeningCase{"alarm_ack_method_basic", R"("status","choice","result","scratch","reenter","fscratch","varid")"},
+        OpeningCase{"keenReset_method_basic", R"("status","choice","result","scratch","reenter","fscratch","varid")"},
+        OpeningCase{"configure_keen_fluid_method_basic", R"("status","choice","result","select","fscratch","varid")"},
+        OpeningCase{"manual_adlust_method_basic", R"("status","choice","select","result","scratch","reenter",)"
+                                                  R"("fscratch","keenGasDetectWindow_local","varid")"}),
     [](const auto& p) { return p.param.method; });
 
 // Each prompt of a loop gets a table of its own with the locals as they
