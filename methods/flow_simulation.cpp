@@ -51,7 +51,7 @@ void MethodBody_flowSimulationMethodJQW(ComPtr<IDDKernel> Kernel, ComPtr<IDDComp
     MethodRun m(Kernel, ComponentModel, Name, Obj, InAbort,
                 {&sim_state, &choice, &choice2, &choice3, &result, &scratch, &tfloat, &tfloat2, &userval, &varid,
                  &status});
-    const EntryLocals entry{varid, result, userval, InAbort};
+    const EntryLocals entry{varid, result, userval};
 
     const auto normalFlow = [&] {
         if (DisconnectNote(m, sim_state)) return true;

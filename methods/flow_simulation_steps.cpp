@@ -25,9 +25,6 @@ bool ForPrimaryUnit(MethodRun& m, Each&& each) {
     return false;
 }
 
-// Run as an abort method an entry cannot be left by the user: after this
-// many refused values it gives up.
-constexpr std::int32_t RefusedEntriesInAbort = 5;
 constexpr Text NoFlowEnteredText =
     u"|en|Warning: No flow rate within the limits was entered. Flow simulation was not started.";
 
@@ -87,12 +84,8 @@ bool EnterFlow(MethodRun& m, const FlowEntry& entry, const EntryLocals& locals, 
         if (local) m.CopyVariable(entry.flow, entry.edited);
         locals.userval = ToSingle(m.GetFloatValue(entry.flow));
         if (locals.userval >= lower && !(locals.userval > upper)) return false;
-        // Its checks cannot end the body as an abort method, and bounds that
-        // admit no value would hold the run for ever.
-        if (locals.inAbort != VARIANT_FALSE && ++refused == RefusedEntriesInAbort) {
-            static_cast<void>(m.Acknowledge(NoFlowEnteredText));
-            return true;
-        }
+        // Bounds that admit no value would hold an abort method's run for ever.
+        if (m.GiveUpInAbort(refused, NoFlowEnteredText)) return true;
     }
 }
 

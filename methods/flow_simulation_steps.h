@@ -59,7 +59,6 @@ struct EntryLocals {
     Ids& varid;
     Int& result;
     Float& userval;
-    const VARIANT_BOOL& inAbort;
 };
 
 // Repeats the entry until `userval` is at least `lower` and not above

@@ -85,9 +85,6 @@ constexpr std::uint8_t InvalidFlangeType = 9;
 constexpr std::uint8_t InvalidWettedMaterial = 11;
 constexpr std::uint8_t InvalidDisplayOption = 13;
 
-// Run as an abort method nobody can stop the new selections: the writes
-// give up after this many answers 13.
-constexpr std::int32_t DisplayRefusalsInAbort = 5;
 constexpr Text DisplayNotAccepted = u"|en|Warning: The device did not accept the 'Local Display' selection.";
 
 // The reply to command 129; codes 0 and 13 leave the run going.
@@ -144,24 +141,23 @@ bool ReplaceTemperatureCompensatedFluid(MethodRun& m) {
     return false;
 }
 
-bool RemoveFromDisplay(MethodRun& m, CharArray& status, const DisplayEntry& entry, VARIANT_BOOL InAbort) {
+bool RemoveFromDisplay(MethodRun& m, CharArray& status, const DisplayEntry& entry) {
     // The selection is a 16-bit pattern: bit 0x8000 is kept like any other.
     const auto selection = [&] { return static_cast<std::uint16_t>(m.GetIntegerValue(u"displayInstallation")); };
     if ((selection() & entry.bit) != entry.bit) return false;
     if (m.Acknowledge(entry.note)) return true;
     const auto cleared = static_cast<std::uint16_t>(selection() & static_cast<std::uint16_t>(~entry.bit));
     m.SetIntegerValue(u"displayInstallation", static_cast<std::int16_t>(cleared));
-    return WriteDisplaySelection(m, status, InAbort);
+    return WriteDisplaySelection(m, status);
 }
 
-bool WriteDisplaySelection(MethodRun& m, CharArray& status, VARIANT_BOOL InAbort) {
+bool WriteDisplaySelection(MethodRun& m, CharArray& status) {
     if (m.Send(129, status)) return true;
     if (JudgeDisplayReply(m, status)) return true;
-    for (std::int32_t refusals = 1; status.ResponseCode() == InvalidDisplayOption; ++refusals) {
-        if (InAbort != VARIANT_FALSE && refusals == DisplayRefusalsInAbort) {
-            if (m.Acknowledge(DisplayNotAccepted)) return true;
-            break;
-        }
+    for (std::int32_t refusals = 0; status.ResponseCode() == InvalidDisplayOption;) {
+        // Nobody can stop an abort method's retries: the run goes on without
+        // the new selection.
+        if (m.GiveUpInAbort(refusals, DisplayNotAccepted)) break;
         if (m.GetIntegerValue(u"transmitter_mode") == 0) {
             // The edit starts from the selection as it stands.
             m.CopyVariable(u"displayInstallation_local", u"displayInstallation");

@@ -55,11 +55,11 @@ inline constexpr DisplayEntry ProcessTemperatureEntry = {
 
 // Where displayInstallation selects the entry: the note, the bit cleared and
 // the selection written with WriteDisplaySelection.
-[[nodiscard]] bool RemoveFromDisplay(MethodRun& m, CharArray& status, const DisplayEntry& entry, VARIANT_BOOL InAbort);
+[[nodiscard]] bool RemoveFromDisplay(MethodRun& m, CharArray& status, const DisplayEntry& entry);
 // Command 129 with displayInstallation, and a new selection for as long as
 // the device answers 13. Flange-type and wetted-material refusals end the
 // run with Abort, any other refusal with ProcessAbort.
-[[nodiscard]] bool WriteDisplaySelection(MethodRun& m, CharArray& status, VARIANT_BOOL InAbort);
+[[nodiscard]] bool WriteDisplaySelection(MethodRun& m, CharArray& status);
 
 // A send whose non-zero response code is shown.
 [[nodiscard]] bool SendAndShow(MethodRun& m, std::int32_t command, CharArray& status);

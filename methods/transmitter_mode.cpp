@@ -40,8 +40,8 @@ void MethodBody_setTransmitterMode_method(ComPtr<IDDKernel> Kernel, ComPtr<IDDCo
                 m.AssignInteger(u"transmitter_mode", 0);
                 if (TemperatureCompensatedFluid(m))
                     if (ReplaceTemperatureCompensatedFluid(m)) return true;
-                if (RemoveFromDisplay(m, status, CalculatedProcessDensityEntry, InAbort)) return true;
-                if (RemoveFromDisplay(m, status, ProcessTemperatureEntry, InAbort)) return true;
+                if (RemoveFromDisplay(m, status, CalculatedProcessDensityEntry)) return true;
+                if (RemoveFromDisplay(m, status, ProcessTemperatureEntry)) return true;
                 if (RepairDynamicVariables(m, status)) return true;
                 if (RepairBurstSlots(m)) return true;
                 if (SendAndShow(m, 107, status)) return true;
