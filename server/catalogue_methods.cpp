@@ -1,6 +1,7 @@
 // The methods, in description order: attribute procedure and body per name.
 #include "server/catalogue.h"
 
+#include "methods/output_methods.h"
 #include "methods/service_methods.h"
 
 namespace ddk {
@@ -34,7 +35,7 @@ const MethodEntry MethodCatalogue[] = {
     // Service, test and abort methods
     {u"scaled_dac_trim", MethodAttrs_scaled_dac_trim, MethodBody_scaled_dac_trim},
     // Analog output, range and trim methods
-    {u"recallFactTrimMethod", nullptr, nullptr},
+    {u"recallFactTrimMethod", MethodAttrs_recallFactTrimMethod, MethodBody_recallFactTrimMethod},
     // HART communication service methods
     {u"master_reset", nullptr, nullptr},
     // Fluid diagnostic methods
@@ -45,17 +46,17 @@ const MethodEntry MethodCatalogue[] = {
     {u"configure_display_method_basic", nullptr, nullptr},
     {u"optimize_signal_processing_method_basic", nullptr, nullptr},
     // Pulse output configuration method
-    {u"pulseOutputModeMethod_basic", nullptr, nullptr},
+    {u"pulseOutputModeMethod_basic", MethodAttrs_pulseOutputModeMethod_basic, MethodBody_pulseOutputModeMethod_basic},
     // Flow measurement configuration methods
     {u"special_units_method_basic", nullptr, nullptr},
     // Analog output, range and trim methods
-    {u"set_damping_method_basic", nullptr, nullptr},
-    {u"transmitter_dac_trim_basic", nullptr, nullptr},
+    {u"set_damping_method_basic", MethodAttrs_set_damping_method_basic, MethodBody_set_damping_method_basic},
+    {u"transmitter_dac_trim_basic", MethodAttrs_transmitter_dac_trim_basic, MethodBody_transmitter_dac_trim_basic},
     // Fluid diagnostic methods
     {u"configure_keen_fluid_method_basic", nullptr, nullptr},
     {u"manual_adlust_method_basic", nullptr, nullptr},
     // Analog output, range and trim methods
-    {u"ao_method_basic", nullptr, nullptr},
+    {u"ao_method_basic", MethodAttrs_ao_method_basic, MethodBody_ao_method_basic},
     // HART communication service methods
     {u"configure_burst_mode_method_menu_display_basic", nullptr, nullptr},
     {u"METHOD_change_hart_rev_basic", nullptr, nullptr},
