@@ -335,13 +335,15 @@ void MethodBody_ao_method_basic(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponentMod
 
     // The primary variable.
     const bool withTemperature = m.GetIntegerValue(u"transmitter_mode") == 1;
-    const Text selection = withTemperature ? u"primary_variable_code_local_ex" : u"primary_variable_code_local_ex_no_PT";
+    const Text selection =
+        withTemperature ? u"primary_variable_code_local_ex" : u"primary_variable_code_local_ex_no_PT";
     m.CopyVariable(selection, u"primary_variable_code");
     if (m.EditDeviceVariable(u"|en|Primary Variable\r\n\r\nSelect the 'Primary Variable' for the 'Analog Output':",
                              selection))
         return;
     m.CopyVariable(u"primary_variable_code", selection);
-    pv_local_in = m.GetIntegerValue(withTemperature ? u"primary_variable_code" : u"primary_variable_code_local_ex_no_PT");
+    pv_local_in =
+        m.GetIntegerValue(withTemperature ? u"primary_variable_code" : u"primary_variable_code_local_ex_no_PT");
     if (m.Send(51, status)) return;
     if (m.ReplyCheck(51, status)) return;
     // Going on would write the units, ranges and damping meant for the new

@@ -35,24 +35,24 @@ constexpr std::int32_t SpecialFlowUnit = 253;
 constexpr CodeValue BaseTimeUnits[] = {{51, Second}, {50, Minute}, {52, Hour}, {53, Day}};
 
 constexpr CodeValue VolumeFlowTimeBases[] = {
-    {22, Second}, {24, Second}, {26, Second},  {28, Second},  {132, Second}, {137, Second},              //
-    {15, Minute}, {16, Minute}, {17, Minute},  {18, Minute},  {123, Minute}, {131, Minute}, {133, Minute},  //
-    {245, Minute},                                                                                       //
-    {19, Hour},   {30, Hour},   {121, Hour},   {130, Hour},   {134, Hour},   {136, Hour},   {138, Hour},   //
-    {242, Hour},                                                                                         //
-    {27, Day},    {29, Day},    {31, Day},     {135, Day},    {235, Day},    {240, Day},    {241, Day},    //
+    {22, Second},  {24, Second}, {26, Second}, {28, Second}, {132, Second}, {137, Second},                 //
+    {15, Minute},  {16, Minute}, {17, Minute}, {18, Minute}, {123, Minute}, {131, Minute}, {133, Minute},  //
+    {245, Minute},                                                                                         //
+    {19, Hour},    {30, Hour},   {121, Hour},  {130, Hour},  {134, Hour},   {136, Hour},   {138, Hour},    //
+    {242, Hour},                                                                                           //
+    {27, Day},     {29, Day},    {31, Day},    {135, Day},   {235, Day},    {240, Day},    {241, Day},     //
     {246, Day},
 };
 // 241, millions of actual cubic meters per day, counts in cubic meters.
 constexpr CodeValue VolumeUnits[] = {
-    {16, 40},   {22, 40},   {136, 40},  {235, 40},             //
-    {17, 41},   {24, 41},   {138, 41},  {240, 41},             //
-    {18, 42},   {30, 42},   {31, 42},   {137, 42},             //
-    {19, 43},   {28, 43},   {29, 43},   {131, 43}, {241, 43},  //
-    {132, 46},  {133, 46},  {134, 46},  {135, 46},             //
-    {15, 112},  {26, 112},  {27, 112},  {130, 112},            //
-    {121, 166}, {245, 166}, {246, 166},                        //
-    {123, 168}, {242, 168},                                    //
+    {16, 40},   {22, 40},   {136, 40},  {235, 40},              //
+    {17, 41},   {24, 41},   {138, 41},  {240, 41},              //
+    {18, 42},   {30, 42},   {31, 42},   {137, 42},              //
+    {19, 43},   {28, 43},   {29, 43},   {131, 43},  {241, 43},  //
+    {132, 46},  {133, 46},  {134, 46},  {135, 46},              //
+    {15, 112},  {26, 112},  {27, 112},  {130, 112},             //
+    {121, 166}, {245, 166}, {246, 166},                         //
+    {123, 168}, {242, 168},                                     //
     {253, 249},
 };
 
@@ -62,28 +62,28 @@ constexpr CodeValue VelocityUnits[] = {{20, 44}, {21, 45}};
 // The normal and standard volume flow codes keep their time bases; the
 // special mass flow unit has none of its own and counts per second.
 constexpr CodeValue MassFlowTimeBases[] = {
-    {70, Second}, {73, Second}, {80, Second},                             //
-    {71, Minute}, {74, Minute}, {77, Minute}, {81, Minute}, {84, Minute},  //
-    {72, Hour},   {75, Hour},   {78, Hour},   {82, Hour},   {85, Hour},    //
-    {76, Day},    {79, Day},    {83, Day},    {86, Day},                   //
+    {70, Second}, {73, Second}, {80, Second},                                //
+    {71, Minute}, {74, Minute}, {77, Minute},  {81, Minute},  {84, Minute},  //
+    {72, Hour},   {75, Hour},   {78, Hour},    {82, Hour},    {85, Hour},    //
+    {76, Day},    {79, Day},    {83, Day},     {86, Day},                    //
     {121, Hour},  {242, Hour},  {123, Minute}, {245, Minute}, {246, Day},
 };
 constexpr CodeValue MassUnits[] = {
-    {70, 60}, {71, 60}, {72, 60},             //
-    {73, 61}, {74, 61}, {75, 61}, {76, 61},   //
-    {77, 62}, {78, 62}, {79, 62},             //
-    {80, 63}, {81, 63}, {82, 63}, {83, 63},   //
-    {84, 64}, {85, 64}, {86, 64},             //
+    {70, 60},   {71, 60}, {72, 60},            //
+    {73, 61},   {74, 61}, {75, 61}, {76, 61},  //
+    {77, 62},   {78, 62}, {79, 62},            //
+    {80, 63},   {81, 63}, {82, 63}, {83, 63},  //
+    {84, 64},   {85, 64}, {86, 64},            //
     {253, 249},
 };
 
 constexpr CodeValue CorrectedVolumeFlowTimeBases[] = {
-    {22, Second}, {24, Second}, {26, Second}, {28, Second},  {132, Second}, {137, Second},  //
-    {16, Minute}, {17, Minute}, {18, Minute}, {123, Minute}, {131, Minute}, {133, Minute},  //
-    {245, Minute},                                                                         //
-    {19, Hour},   {30, Hour},   {121, Hour},  {134, Hour},   {136, Hour},   {138, Hour},    //
-    {242, Hour},                                                                           //
-    {27, Day},    {29, Day},    {31, Day},    {135, Day},    {235, Day},    {240, Day},     //
+    {22, Second},  {24, Second}, {26, Second}, {28, Second},  {132, Second}, {137, Second},  //
+    {16, Minute},  {17, Minute}, {18, Minute}, {123, Minute}, {131, Minute}, {133, Minute},  //
+    {245, Minute},                                                                           //
+    {19, Hour},    {30, Hour},   {121, Hour},  {134, Hour},   {136, Hour},   {138, Hour},    //
+    {242, Hour},                                                                             //
+    {27, Day},     {29, Day},    {31, Day},    {135, Day},    {235, Day},    {240, Day},     //
     {246, Day},
 };
 constexpr CodeValue CorrectedVolumeUnits[] = {
@@ -204,8 +204,8 @@ constexpr ScalingMode ScalingModes[] = {
      VolumeFlowTexts},
     {3, u"velocityFlowUnits", u"", false, {}, VelocityUnits, Preset::Set, true, VelocityAndCorrectedVolumeFlowTexts},
     {4, u"massFlowUnits", u"", false, MassFlowTimeBases, MassUnits, Preset::Assign, true, MassFlowTexts},
-    {5, u"correctedVolumeUnit", u"specialBaseTimeUnits_CVF", false, CorrectedVolumeFlowTimeBases,
-     CorrectedVolumeUnits, Preset::Set, false, VelocityAndCorrectedVolumeFlowTexts},
+    {5, u"correctedVolumeUnit", u"specialBaseTimeUnits_CVF", false, CorrectedVolumeFlowTimeBases, CorrectedVolumeUnits,
+     Preset::Set, false, VelocityAndCorrectedVolumeFlowTexts},
 };
 
 // Modes 0 and 1: a confirmation and the mode sent as it is.
@@ -327,8 +327,7 @@ struct ScalingWizard {
             if (mode.readBackUnitsId)
                 if (m.GetVariableId(u"pulseOutputFactorUnits", l.varid, 1)) return true;
             if (m.SelectFromList(mode.texts.unitConfirmation, ConfirmationOptions, l.choice3, l.varid)) return true;
-            const Pass pass =
-                Confirmed(l.choice3, [&] { m.SetFloatValue(u"pulseOutputFactor", l.pulse_factor); });
+            const Pass pass = Confirmed(l.choice3, [&] { m.SetFloatValue(u"pulseOutputFactor", l.pulse_factor); });
             if (pass != Pass::Again) return pass == Pass::Exit;
         }
     }

@@ -118,7 +118,8 @@ std::string DampingEdit(const DampingPv& pv) {
 }
 
 std::string DampingEditStep(const DampingPv& pv) {
-    return Text({DampingEdit(pv), PvCodeTests(pv), Call("GetFloatValue", pv.damping), Call("GetFloatValue", pv.damping)});
+    return Text(
+        {DampingEdit(pv), PvCodeTests(pv), Call("GetFloatValue", pv.damping), Call("GetFloatValue", pv.damping)});
 }
 
 std::string DampingOutOfRange(const DampingPv& pv) {
@@ -134,10 +135,10 @@ std::string DampingConfirmation(const DampingPv& pv) {
     const std::string prompt = std::string("|en|Damping\r\n\r\nThe current ") +
                                (pv.temperature ? "temperature" : "flow") +
                                " 'Damping' is %[.1f]{0} s.\r\n\r\nDo you want to send this 'Damping'?";
-    return Text({PvCodeTests(pv), Call("GetVariableId", pv.damping), Check, DampingLocals,
-                 Call("SelectFromList", prompt, Json::array({pv.damping, "lowerRange_value", pv.units}),
-                      "|en|Yes;No;Re-enter"),
-                 Check});
+    return Text(
+        {PvCodeTests(pv), Call("GetVariableId", pv.damping), Check, DampingLocals,
+         Call("SelectFromList", prompt, Json::array({pv.damping, "lowerRange_value", pv.units}), "|en|Yes;No;Re-enter"),
+         Check});
 }
 
 std::string DampingStart() { return Text({Usual, Opening(DampingKeys)}); }
@@ -158,20 +159,28 @@ struct LimitCase {
 std::vector<MethodCase> DampingCases() {
     std::vector<MethodCase> cases;
     const LimitCase limits[] = {
-        {"TemperatureLowerBound", 6, "0.4", true},    {"TemperatureUpperBound", 6, "32", true},
-        {"TemperatureBelow", 6, "0.39", false},       {"TemperatureAbove", 6, "32.01", false},
+        {"TemperatureLowerBound", 6, "0.4", true},
+        {"TemperatureUpperBound", 6, "32", true},
+        {"TemperatureBelow", 6, "0.39", false},
+        {"TemperatureAbove", 6, "32.01", false},
         {"TemperatureFlowLimitRefused", 6, "0.2", false},
-        {"CorrectedLowerBound", 12, "0.2", true},     {"CorrectedUpperBound", 12, "255.0", true},
-        {"CorrectedBelow", 12, "0.19", false},        {"CorrectedAbove", 12, "255.01", false},
-        {"VolumeLowerBound", 0, "0.2", true},         {"VolumeUpperBound", 0, "255", true},
-        {"VolumeBelow", 0, "0.19", false},            {"VelocityAbove", 4, "255.01", false},
-        {"MassBelow", 5, "0.19", false},              {"MassAboveTemperatureLimit", 5, "200", true},
-        {"NoNumberIsRefused", 0, R"("NaN")", false},  {"UnknownCodeUsesFlowLimits", 7, "0.19", false},
+        {"CorrectedLowerBound", 12, "0.2", true},
+        {"CorrectedUpperBound", 12, "255.0", true},
+        {"CorrectedBelow", 12, "0.19", false},
+        {"CorrectedAbove", 12, "255.01", false},
+        {"VolumeLowerBound", 0, "0.2", true},
+        {"VolumeUpperBound", 0, "255", true},
+        {"VolumeBelow", 0, "0.19", false},
+        {"VelocityAbove", 4, "255.01", false},
+        {"MassBelow", 5, "0.19", false},
+        {"MassAboveTemperatureLimit", 5, "200", true},
+        {"NoNumberIsRefused", 0, R"("NaN")", false},
+        {"UnknownCodeUsesFlowLimits", 7, "0.19", false},
     };
     for (const LimitCase& c : limits) {
         const DampingPv pv = DampingPvOf(c.code);
-        const std::string answers = c.passes ? "[{\"value\": " + c.value + "}, 1]"
-                                             : "[{\"value\": " + c.value + "}, {\"value\": 1.0}, 1]";
+        const std::string answers =
+            c.passes ? "[{\"value\": " + c.value + "}, 1]" : "[{\"value\": " + c.value + "}, {\"value\": 1.0}, 1]";
         cases.push_back({c.title, "set_damping_method_basic", WithCode(c.code, R"(, "answers": )" + answers),
                          Text({DampingStart(), DampingEditStep(pv), c.passes ? "" : DampingOutOfRange(pv),
                                c.passes ? "" : DampingEditStep(pv), DampingConfirmation(pv), Closing(DampingLocals)})});
@@ -233,8 +242,8 @@ protected:
     }
     // An out-of-range entry runs the edit step, and so the reference, twice.
     void ExpectReportedTwice(const std::u16string& text) {
-        const auto run = Run("set_damping_method_basic",
-                             WithCode(0, R"(, "answers": [{"value": 0.1}, {"value": 1.0}, 1])"));
+        const auto run =
+            Run("set_damping_method_basic", WithCode(0, R"(, "answers": [{"value": 0.1}, {"value": 1.0}, 1])"));
         EXPECT_EQ(run.result, S_OK) << run.note;
         DampingPv pv = DampingPvOf(0);
         pv.units = "!Nothing!";
@@ -309,8 +318,7 @@ std::vector<MethodCase> TrimCases() {
     const std::string zero = Text({Reading(45, "4.0"), TrimQuestion});
     const std::string gain = Text({Reading(46, "20.0"), TrimQuestion});
     return {
-        {"YesAtBothPoints", "transmitter_dac_trim_basic",
-         R"({"answers": [{"value": 4.01}, 0, {"value": 19.99}, 0]})",
+        {"YesAtBothPoints", "transmitter_dac_trim_basic", R"({"answers": [{"value": 4.01}, 0, {"value": 19.99}, 0]})",
          Text({TrimStart, FixZero, TrimSwap, zero, FixGain, gain, EndWith(LeaveFixedRun())})},
         {"NoRepeatsTheEntryOfThePoint", "transmitter_dac_trim_basic",
          R"({"answers": [{"value": 4.1}, 1, {"value": 4.0}, 0, {"value": 20.2}, 1, {"value": 20.1}, 1,)"
@@ -321,9 +329,8 @@ std::vector<MethodCase> TrimCases() {
          R"( "sends": {"45": [{"response_code": 3}, {"response_code": 0}], "46": [{"response_code": 3},)"
          R"( {"response_code": 4}, {"response_code": 0}]}})",
          Text({TrimStart, FixZero, TrimSwap, Reading(45, "4.0"), R"(["DisplayResponseCode",45,3])", Check,
-               Reading(45, "4.0"), TrimQuestion, FixGain, Reading(46, "20.0"), R"(["DisplayResponseCode",46,3])",
-               Check, Reading(46, "20.0"), R"(["DisplayResponseCode",46,4])", Check, gain,
-               EndWith(LeaveFixedRun())})},
+               Reading(45, "4.0"), TrimQuestion, FixGain, Reading(46, "20.0"), R"(["DisplayResponseCode",46,3])", Check,
+               Reading(46, "20.0"), R"(["DisplayResponseCode",46,4])", Check, gain, EndWith(LeaveFixedRun())})},
         {"FixingRefusedAtFourMilliampsRunsReturnToNormal", "transmitter_dac_trim_basic",
          R"({"sends": {"40": {"response_code": 16}}})",
          Text({TrimStart, FixZero, Refused(40, 16), EndWith(ReturnToNormalRun())})},
@@ -338,8 +345,7 @@ std::vector<MethodCase> TrimCases() {
          R"({"answers": [{"value": 4}, 0, {"value": 20}], "sends": {"46": {"response_code": 6}}})",
          Text({TrimStart, FixZero, TrimSwap, zero, FixGain, Reading(46, "20.0"), Refused(46, 6),
                EndWith(LeaveFixedRun())})},
-        {"AbortBeforeTheOutputIsFixedRunsOnlyReturnToNormal", "transmitter_dac_trim_basic",
-         R"({"abort_at": 5})",
+        {"AbortBeforeTheOutputIsFixedRunsOnlyReturnToNormal", "transmitter_dac_trim_basic", R"({"abort_at": 5})",
          Text({TrimStart, TrimLocals, R"(["Acknowledge","Setting field device output to 4.00 mA...",0])", Check,
                R"(["AbortMethods"])", ReturnToNormalRun(), R"(["AbortMethods"])", Return})},
         // No check ends it: after a refusal the swap follows, and the
@@ -378,7 +384,8 @@ constexpr AoPv AoPvs[] = {
     {6, "procTempLowerSensorLimit", "processTempUnits", "procTempUpperSensorLimit", "minimumSpanMeas",
      "procTempDampingValue"},
     {0, "flowVolLowerSensorLimit", "volumeFlowUnits", "flowVolUpperSensorLimit", "minimumSpanVol", "flowDampingValue"},
-    {4, "flowVelLowerSensorLimit", "velocityFlowUnits", "flowVelUpperSensorLimit", "minimumSpanVel", "flowDampingValue"},
+    {4, "flowVelLowerSensorLimit", "velocityFlowUnits", "flowVelUpperSensorLimit", "minimumSpanVel",
+     "flowDampingValue"},
     {5, "flowMassLowerSensorLimit", "massFlowUnits", "flowMassUpperSensorLimit", "minimumSpanMass", "flowDampingValue"},
     {12, "correctedVolumeFlowLowerSensorLimit", "correctedVolumeUnit", "correctedVolumeFlowUpperSensorLimit",
      "correctedVolumeFlowminimumSpan", "correctedVolumeFlowDampingValue"},
@@ -400,16 +407,14 @@ const AoPv* AoPvOf(int code) {
 }
 
 std::string PrimaryVariableStage(bool withTemperature) {
-    const char* selection =
-        withTemperature ? "primary_variable_code_local_ex" : "primary_variable_code_local_ex_no_PT";
-    return Text({R"(["GetIntegerValue","transmitter_mode"])", Call("CopyVariable", selection, "primary_variable_code"),
-                 AoLocals,
-                 Call("EditDeviceVariable",
-                      "|en|Primary Variable\r\n\r\nSelect the 'Primary Variable' for the 'Analog Output':", 0,
-                      selection),
-                 Check, Call("CopyVariable", "primary_variable_code", selection),
-                 Call("GetIntegerValue", withTemperature ? "primary_variable_code" : selection), R"(["Send",51])",
-                 Check});
+    const char* selection = withTemperature ? "primary_variable_code_local_ex" : "primary_variable_code_local_ex_no_PT";
+    return Text(
+        {R"(["GetIntegerValue","transmitter_mode"])", Call("CopyVariable", selection, "primary_variable_code"),
+         AoLocals,
+         Call("EditDeviceVariable",
+              "|en|Primary Variable\r\n\r\nSelect the 'Primary Variable' for the 'Analog Output':", 0, selection),
+         Check, Call("CopyVariable", "primary_variable_code", selection),
+         Call("GetIntegerValue", withTemperature ? "primary_variable_code" : selection), R"(["Send",51])", Check});
 }
 
 std::string UnitsStage(int code) {
@@ -458,12 +463,20 @@ std::string RangePass(int code, bool first) {
     const std::string upper = std::string("|en|Upper Range Value\r\n\r\nEnter the 'Upper Range Value' for the ") +
                               "'Analog Output'.\r\n'Upper Sensor Limit' is %[.3f]{0} %{1}.\r\n" +
                               (code == 6 ? "" : "'Minimum Span' is %{2} %{1}.");
-    return Text({ForEachRow(code, [&](const AoPv& row) { return Text({id(row.lower), id(row.units)}); }), AoLocals,
+    return Text({ForEachRow(code,
+                            [&](const AoPv& row) {
+                                return Text({id(row.lower), id(row.units)});
+                            }),
+                 AoLocals,
                  Call("EditDeviceVariable",
                       "|en|Lower Range Value\r\n\r\nEnter the 'Lower Range Value' for the 'Analog Output'\r\n"
                       "'Lower Sensor Limit' is %[.3f]{0} %{1}.",
                       lowerIds, "lowerRange_value"),
-                 Check, ForEachRow(code, [&](const AoPv& row) { return Text({id(row.upper), id(row.span)}); }),
+                 Check,
+                 ForEachRow(code,
+                            [&](const AoPv& row) {
+                                return Text({id(row.upper), id(row.span)});
+                            }),
                  AoLocals, Call("EditDeviceVariable", upper, upperIds, "upperRange_value"), Check, R"(["Send",35])",
                  Check});
 }
@@ -479,8 +492,8 @@ std::string DampingStage(int code) {
     const std::string prompt = std::string("Primary Variable Damping\r\n\r\nEnter the 'First-order Damping' for the ") +
                                (temperature ? "temperature" : "flow") + " 'Primary Variable':";
     return Text({temperature ? std::string(PvCode) : Text({PvCode, PvCode}), AoLocals,
-                 Call("EditDeviceVariable", prompt, 0, pv ? pv->damping : "flowDampingValue"), Check,
-                 R"(["Send",34])", Check});
+                 Call("EditDeviceVariable", prompt, 0, pv ? pv->damping : "flowDampingValue"), Check, R"(["Send",34])",
+                 Check});
 }
 
 // The whole wizard for a primary variable without the density stage.
@@ -525,14 +538,17 @@ std::vector<MethodCase> WizardCases() {
         {"RefusedAssignmentEndsTheRun", "ao_method_basic", AoScript(4, "", R"("51": {"response_code": 16})"),
          Text({Usual, Opening(AoKeys), PrimaryVariableStage(false), R"(["DisplayResponseCode",51,16])", Check,
                R"(["ProcessAbort"])", Check, EmptyExit, Return})},
-        {"RefusedAssignmentEndsTheRunAsAbortMethod", "ao_method_basic", AoScript(4, "", R"("51": {"response_code": 7})"),
+        {"RefusedAssignmentEndsTheRunAsAbortMethod", "ao_method_basic",
+         AoScript(4, "", R"("51": {"response_code": 7})"),
          Text({Usual, Opening(AoKeys), PrimaryVariableStage(false), R"(["DisplayResponseCode",51,7])", Check,
                R"(["ProcessAbort"])", Check, Return}),
          true},
-        {"ACodeOutsideTheAssignmentTableGoesOn", "ao_method_basic", AoScript(0, Entries, R"("51": {"response_code": 8})"),
+        {"ACodeOutsideTheAssignmentTableGoesOn", "ao_method_basic",
+         AoScript(0, Entries, R"("51": {"response_code": 8})"),
          Text({Usual, Opening(AoKeys), PrimaryVariableStage(false), R"(["DisplayResponseCode",51,8])", Check,
                UnitsStage(0), SensorInformation, RangePass(0, true), DampingStage(0), Closing(AoLocals)})},
-        {"AbortAtThePrimaryVariableCopiesNothingBack", "ao_method_basic", R"({"answers": [{"value": 4}], "abort_at": 3})",
+        {"AbortAtThePrimaryVariableCopiesNothingBack", "ao_method_basic",
+         R"({"answers": [{"value": 4}], "abort_at": 3})",
          Text({Usual, Opening(AoKeys), R"(["GetIntegerValue","transmitter_mode"])",
                R"(["CopyVariable","primary_variable_code_local_ex_no_PT","primary_variable_code"])", AoLocals,
                R"(["EditDeviceVariable","|en|Primary Variable\r\n\r\nSelect the 'Primary Variable' for the )"
@@ -543,8 +559,9 @@ std::vector<MethodCase> WizardCases() {
                RangePass(0, true), R"(["DisplayResponseCode",35,13])", Check, DampingStage(0), Closing(AoLocals)})},
         // After one "Yes" any refusal asks for the values again.
         {"AfterYesEveryRefusalRepeats", "ao_method_basic",
-         AoScript(0, R"(, {"value": 16}, {"value": 0}, {"value": 100}, 0, {"value": 1}, {"value": 99},)"
-                     R"( {"value": 1}, {"value": 98}, {"value": 2})",
+         AoScript(0,
+                  R"(, {"value": 16}, {"value": 0}, {"value": 100}, 0, {"value": 1}, {"value": 99},)"
+                  R"( {"value": 1}, {"value": 98}, {"value": 2})",
                   R"("35": [{"response_code": 9}, {"response_code": 7}, {"response_code": 0}])"),
          Text({Usual, Opening(AoKeys), PrimaryVariableStage(false), UnitsStage(0), SensorInformation,
                RangePass(0, true), Reentry(9), RangePass(0, false), R"(["DisplayResponseCode",35,7])", Check,
@@ -559,8 +576,8 @@ std::vector<MethodCase> WizardCases() {
                                             R"("35": {"response_code": )" + std::to_string(code) + "}");
         cases.push_back({"Range" + std::to_string(code) + "YesThenNo", "ao_method_basic", script,
                          Text({Usual, Opening(AoKeys), PrimaryVariableStage(false), UnitsStage(0), SensorInformation,
-                               RangePass(0, true), Reentry(code), RangePass(0, false), Reentry(code),
-                               DampingStage(0), Closing(AoLocals)})});
+                               RangePass(0, true), Reentry(code), RangePass(0, false), Reentry(code), DampingStage(0),
+                               Closing(AoLocals)})});
     }
     return cases;
 }

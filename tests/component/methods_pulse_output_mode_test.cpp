@@ -28,7 +28,8 @@ const std::string PulseStart =
           R"(["CopyVariable","pulseOutputMode_local","pulseOutputMode"])", PulseLocals,
           R"(["EditDeviceVariable","|en|Pulse Output Mode\r\n\r\nSelect the 'Pulse Output Mode':",0,)"
           R"("pulseOutputMode_local"])",
-          Check, R"(["GetIntegerValue","pulseOutputMode_local"],["CopyVariable","pulseOutputMode","pulseOutputMode_local"])"});
+          Check,
+          R"(["GetIntegerValue","pulseOutputMode_local"],["CopyVariable","pulseOutputMode","pulseOutputMode_local"])"});
 const std::string PulseClosing =
     Text({PulseLocals, R"(["Acknowledge","Return loop to automatic control.",0])", Check, Return});
 const std::string Send137 = Text({R"(["Send",137])", Check});
@@ -41,19 +42,12 @@ std::string ModeQuestion(const std::string& question) {
     return Text({PulseLocals, Call("SelectFromList", "|en|Pulse Output Mode\r\n\r\n" + question, 0, "Yes;No"), Check});
 }
 const std::string OffQuestion = ModeQuestion("Do you want to turn the 'Pulse Output' off?");
-const std::string DirectQuestion =
-    ModeQuestion("Do you want to set 'Pulse Output' Mode to Direct Shedding Frequency?");
+const std::string DirectQuestion = ModeQuestion("Do you want to set 'Pulse Output' Mode to Direct Shedding Frequency?");
 
 // ------------------------------------------------------------ the scaled modes
 
-// A scaled mode as its Part states it.
-struct ModeSpec {
-    int mode;
-    std::string flowUnits;
-    std::string rateBaseTime;  // the base time variable read in rate scaling, or ""
-    bool unitReadsBaseTime;
-    bool assignPreset;   // AssignInteger and AssignVariable, else SetIntegerValue and a float copy
-    bool readBackUnits;  // the read-back asks for the units' id again
+// The prompts of a scaled mode's wizard.
+struct Prompts {
     std::string rateMenu;
     std::string flowRateEdit;
     std::string frequencyEdit;
@@ -72,55 +66,42 @@ const std::string RateLine = "The current pulse scaling is %[.2f]{flow_side} %{2
 const std::string MassRateLine = "The current 'Pulse Scaling' is %[.2f]{flow_side} %{2} = %[.6f]{freq_side} Hz.";
 const std::string ByRate = "|en|Pulse Scaling Based on Flow Rate\r\n\r\n";
 
-const ModeSpec Volume{2,
-                      "volumeFlowUnits",
-                      "specialBaseTimeUnits_VF",
-                      true,
-                      true,
-                      true,
-                      ByRate + RateLine,
-                      ByRate + RateLine + "\r\n\r\nSet the 'Flow Rate' in %{2}:",
-                      ByRate + RateLine + "\r\n\r\nSet the frequency, Hz:",
-                      "|en|Pulse Scaling Rate\r\n\r\n" + RateLine + "\r\n\r\nDo you want to send this pulse scaling?",
-                      UnitEdit,
-                      UnitConfirmation};
-const ModeSpec Velocity{3,
-                        "velocityFlowUnits",
-                        "",
-                        false,
-                        false,
-                        true,
-                        ByRate + RateLine,
-                        ByRate + RateLine + "\r\n\r\nSet the flow rate in %{2}:",
-                        ByRate + RateLine + "\r\n\r\nSet the frequency, Hz:",
-                        ByRate + RateLine + "\r\n\r\nDo you want to send this pulse scaling?",
-                        UnitEdit,
-                        UnitConfirmation};
-const ModeSpec Mass{4,
-                    "massFlowUnits",
-                    "",
-                    false,
-                    true,
-                    true,
-                    ByRate + MassRateLine,
-                    ByRate + MassRateLine + "\r\nSet the 'Flow Rate' in %{2}:",
-                    ByRate + MassRateLine + "\r\nSet the frequency, Hz:",
-                    ByRate + MassRateLine + "\r\n\r\nDo you want to send this 'Pulse Scaling'?",
-                    "|en|Pulse Scaling Based on Flow Unit\r\n\r\nThe current pulse scaling is 1 Pulse = %[.7f]{0} "
-                    "%{1}.\r\n\r\nSet the pulse scaling:",
-                    UnitConfirmation};
-const ModeSpec CorrectedVolume{5,
-                               "correctedVolumeUnit",
-                               "specialBaseTimeUnits_CVF",
-                               false,
-                               false,
-                               false,
-                               ByRate + RateLine,
-                               ByRate + RateLine + "\r\n\r\nSet the flow rate in %{2}:",
-                               ByRate + RateLine + "\r\n\r\nSet the frequency, Hz:",
-                               ByRate + RateLine + "\r\n\r\nDo you want to send this pulse scaling?",
-                               UnitEdit,
-                               UnitConfirmation};
+const Prompts VolumePrompts{
+    ByRate + RateLine,
+    ByRate + RateLine + "\r\n\r\nSet the 'Flow Rate' in %{2}:",
+    ByRate + RateLine + "\r\n\r\nSet the frequency, Hz:",
+    "|en|Pulse Scaling Rate\r\n\r\n" + RateLine + "\r\n\r\nDo you want to send this pulse scaling?",
+    UnitEdit,
+    UnitConfirmation};
+// Velocity and corrected volume flow build the same texts from other pieces.
+const Prompts VelocityPrompts{ByRate + RateLine,
+                              ByRate + RateLine + "\r\n\r\nSet the flow rate in %{2}:",
+                              ByRate + RateLine + "\r\n\r\nSet the frequency, Hz:",
+                              ByRate + RateLine + "\r\n\r\nDo you want to send this pulse scaling?",
+                              UnitEdit,
+                              UnitConfirmation};
+const Prompts MassPrompts{ByRate + MassRateLine,
+                          ByRate + MassRateLine + "\r\nSet the 'Flow Rate' in %{2}:",
+                          ByRate + MassRateLine + "\r\nSet the frequency, Hz:",
+                          ByRate + MassRateLine + "\r\n\r\nDo you want to send this 'Pulse Scaling'?",
+                          "|en|Pulse Scaling Based on Flow Unit\r\n\r\nThe current pulse scaling is 1 Pulse = "
+                          "%[.7f]{0} %{1}.\r\n\r\nSet the pulse scaling:",
+                          UnitConfirmation};
+
+// A scaled mode as its Part states it.
+struct ModeSpec {
+    int mode;
+    std::string flowUnits;
+    std::string rateBaseTime;  // the base time variable read in rate scaling, or ""
+    bool assignPreset;         // AssignInteger and AssignVariable, else SetIntegerValue and a float copy
+    bool readBackUnits;        // the read-back asks for the units' id again
+    const Prompts& prompts;
+};
+
+const ModeSpec Volume{2, "volumeFlowUnits", "specialBaseTimeUnits_VF", true, true, VolumePrompts};
+const ModeSpec Velocity{3, "velocityFlowUnits", "", false, true, VelocityPrompts};
+const ModeSpec Mass{4, "massFlowUnits", "", true, true, MassPrompts};
+const ModeSpec CorrectedVolume{5, "correctedVolumeUnit", "specialBaseTimeUnits_CVF", false, false, VelocityPrompts};
 
 const std::string ScalingChoice =
     Text({PulseLocals,
@@ -128,6 +109,7 @@ const std::string ScalingChoice =
           R"(engineering units:",0,"|en|Pulse Scaling Based on Flow Rate;Pulse Scaling Based on Flow Unit"])",
           Check});
 
+// The reads that open rate and unit scaling; the base time where a Part reads it.
 std::string Reads(const ModeSpec& m, bool withBaseTime) {
     return Text({R"(["GetFloatValue","pulseOutputFactor"])", Call("GetIntegerValue", m.flowUnits),
                  withBaseTime ? Call("GetIntegerValue", m.rateBaseTime) : "", Call("GetVariableId", m.flowUnits),
@@ -137,17 +119,19 @@ std::string Reads(const ModeSpec& m, bool withBaseTime) {
 Json RateIds(const ModeSpec& m) { return Json::array({"pulseOutputFactor", "pulseOutputFactorUnits", m.flowUnits}); }
 
 std::string RateMenu(const ModeSpec& m) {
-    return Text({PulseLocals, Call("SelectFromList", m.rateMenu, RateIds(m), "|en|Set Flow Rate;Set Frequency;Continue"),
+    return Text({PulseLocals,
+                 Call("SelectFromList", m.prompts.rateMenu, RateIds(m), "|en|Set Flow Rate;Set Frequency;Continue"),
                  Check});
 }
 std::string FlowRateEdit(const ModeSpec& m) {
-    return Text({PulseLocals, Call("EditLocalVariable", m.flowRateEdit, RateIds(m), "flow_side"), Check});
+    return Text({PulseLocals, Call("EditLocalVariable", m.prompts.flowRateEdit, RateIds(m), "flow_side"), Check});
 }
 std::string FrequencyEdit(const ModeSpec& m) {
-    return Text({PulseLocals, Call("EditLocalVariable", m.frequencyEdit, RateIds(m), "freq_side"), Check});
+    return Text({PulseLocals, Call("EditLocalVariable", m.prompts.frequencyEdit, RateIds(m), "freq_side"), Check});
 }
 std::string RateConfirmation(const ModeSpec& m) {
-    return Text({PulseLocals, Call("SelectFromList", m.rateConfirmation, RateIds(m), "|en|Yes;No;Try again"), Check});
+    return Text(
+        {PulseLocals, Call("SelectFromList", m.prompts.rateConfirmation, RateIds(m), "|en|Yes;No;Try again"), Check});
 }
 std::string RateWrite(const ModeSpec& m, double factor) {
     return Text({Call("AssignInteger", "pulseOutputMode", m.mode), Call("SetFloatValue", "pulseOutputFactor", factor),
@@ -166,22 +150,18 @@ std::string UnitPreset(const ModeSpec& m, int baseUnits, double factor) {
 
 // One pass of unit scaling up to the confirmation's check.
 std::string UnitPass(const ModeSpec& m) {
-    return Text({R"(["GetVariableId","pulseOutputFactor"])", Check, R"(["GetVariableId","pulseOutputFactorUnits"])",
-                 Check, PulseLocals,
-                 Call("EditDeviceVariable", m.unitEdit,
-                      Json::array({"pulseOutputFactor", "pulseOutputFactorUnits", m.flowUnits}),
-                      "pulseOutputFactor_local"),
-                 Check, R"(["GetFloatValue","pulseOutputFactor_local"],["GetVariableId","pulseOutputFactor_local"])",
-                 Check, m.readBackUnits ? Text({R"(["GetVariableId","pulseOutputFactorUnits"])", Check}) : "",
-                 PulseLocals,
-                 Call("SelectFromList", m.unitConfirmation,
-                      Json::array({"pulseOutputFactor_local", "pulseOutputFactorUnits", m.flowUnits}),
-                      "|en|Yes;No;Try again"),
-                 Check});
+    return Text(
+        {R"(["GetVariableId","pulseOutputFactor"])", Check, R"(["GetVariableId","pulseOutputFactorUnits"])", Check,
+         PulseLocals,
+         Call("EditDeviceVariable", m.prompts.unitEdit,
+              Json::array({"pulseOutputFactor", "pulseOutputFactorUnits", m.flowUnits}), "pulseOutputFactor_local"),
+         Check, R"(["GetFloatValue","pulseOutputFactor_local"],["GetVariableId","pulseOutputFactor_local"])", Check,
+         m.readBackUnits ? Text({R"(["GetVariableId","pulseOutputFactorUnits"])", Check}) : "", PulseLocals,
+         Call("SelectFromList", m.prompts.unitConfirmation,
+              Json::array({"pulseOutputFactor_local", "pulseOutputFactorUnits", m.flowUnits}), "|en|Yes;No;Try again"),
+         Check});
 }
-std::string UnitWrite(double factor) {
-    return Text({Call("SetFloatValue", "pulseOutputFactor", factor), Send137});
-}
+std::string UnitWrite(double factor) { return Text({Call("SetFloatValue", "pulseOutputFactor", factor), Send137}); }
 
 std::string Scaled(std::initializer_list<std::string_view> pieces) {
     std::string text = Text({PulseStart, ScalingChoice});
@@ -190,8 +170,7 @@ std::string Scaled(std::initializer_list<std::string_view> pieces) {
 }
 
 // The mode chosen, the values the host holds and the further answers.
-std::string PulseScript(int mode, std::string_view values, std::string_view answers = "",
-                        std::string_view sends = "") {
+std::string PulseScript(int mode, std::string_view values, std::string_view answers = "", std::string_view sends = "") {
     return R"({"values": {)" + std::string(values) + R"(}, "answers": [{"value": )" + std::to_string(mode) + "}" +
            std::string(answers) + "]" + (sends.empty() ? "" : R"(, "sends": {)" + std::string(sends) + "}") + "}";
 }
@@ -224,19 +203,18 @@ std::vector<MethodCase> PulseCases() {
         {"VolumeByRate", method,
          PulseScript(2, R"("volumeFlowUnits": 17, "pulseOutputFactor": 1.0)",
                      R"(, 0, 0, {"value": 600}, 1, {"value": 100}, 2, 0)"),
-         Scaled({Reads(Volume, true), RateMenu(Volume), FlowRateEdit(Volume), RateMenu(Volume),
-                         FrequencyEdit(Volume), RateMenu(Volume), RateConfirmation(Volume), RateWrite(Volume, 0.1)})},
+         Scaled({Reads(Volume, true), RateMenu(Volume), FlowRateEdit(Volume), RateMenu(Volume), FrequencyEdit(Volume),
+                 RateMenu(Volume), RateConfirmation(Volume), RateWrite(Volume, 0.1)})},
         {"VelocityByRate", method,
          PulseScript(3, R"("velocityFlowUnits": 21, "pulseOutputFactor": 0.5)",
                      R"(, 0, 0, {"value": 10}, 1, {"value": 5}, 2, 0)"),
          Scaled({Reads(Velocity, false), RateMenu(Velocity), FlowRateEdit(Velocity), RateMenu(Velocity),
-                           FrequencyEdit(Velocity), RateMenu(Velocity), RateConfirmation(Velocity),
-                           RateWrite(Velocity, 2.0)})},
+                 FrequencyEdit(Velocity), RateMenu(Velocity), RateConfirmation(Velocity), RateWrite(Velocity, 2.0)})},
         {"MassByRate", method,
          PulseScript(4, R"("massFlowUnits": 75, "pulseOutputFactor": 1.0)",
                      R"(, 0, 0, {"value": 3600}, 1, {"value": 1}, 2, 0)"),
          Scaled({Reads(Mass, false), RateMenu(Mass), FlowRateEdit(Mass), RateMenu(Mass), FrequencyEdit(Mass),
-                       RateMenu(Mass), RateConfirmation(Mass), RateWrite(Mass, 1.0)})},
+                 RateMenu(Mass), RateConfirmation(Mass), RateWrite(Mass, 1.0)})},
         {"CorrectedVolumeByRate", method,
          PulseScript(5, R"("correctedVolumeUnit": 17, "pulseOutputFactor": 1.0)",
                      R"(, 0, 0, {"value": 600}, 1, {"value": 100}, 2, 0)"),
@@ -245,28 +223,28 @@ std::vector<MethodCase> PulseCases() {
                  RateConfirmation(CorrectedVolume), RateWrite(CorrectedVolume, 0.1)})},
         // A factor of 0 gives a frequency of 0 and back a factor of 0.
         {"ZeroFactorNeedsNoDivision", method, PulseScript(3, R"("pulseOutputFactor": 0)", ", 0, 2, 0"),
-         Scaled({Reads(Velocity, false), RateMenu(Velocity), RateConfirmation(Velocity),
-                           RateWrite(Velocity, 0.0)})},
-        {"ZeroFrequencyWritesZero", method, PulseScript(4, R"("pulseOutputFactor": 2)", R"(, 0, 1, {"value": 0}, 2, 0)"),
+         Scaled({Reads(Velocity, false), RateMenu(Velocity), RateConfirmation(Velocity), RateWrite(Velocity, 0.0)})},
+        {"ZeroFrequencyWritesZero", method,
+         PulseScript(4, R"("pulseOutputFactor": 2)", R"(, 0, 1, {"value": 0}, 2, 0)"),
          Scaled({Reads(Mass, false), RateMenu(Mass), FrequencyEdit(Mass), RateMenu(Mass), RateConfirmation(Mass),
-                       RateWrite(Mass, 0.0)})},
+                 RateWrite(Mass, 0.0)})},
         {"TryAgainShowsTheMenuWithoutReadingAgain", method,
          PulseScript(2, R"("volumeFlowUnits": 16, "pulseOutputFactor": 1)", ", 0, 2, 2, 2, 1"),
          Scaled({Reads(Volume, true), RateMenu(Volume), RateConfirmation(Volume), RateMenu(Volume),
-                         RateConfirmation(Volume)})},
+                 RateConfirmation(Volume)})},
         {"AnotherMenuIndexShowsTheMenuAgain", method, PulseScript(3, R"("pulseOutputFactor": 1)", ", 0, 5, 2, 1"),
          Scaled({Reads(Velocity, false), RateMenu(Velocity), RateMenu(Velocity), RateConfirmation(Velocity)})},
         // After a refused send another pass follows, and "No" then ends it.
-        {"NoAfterARefusedRateSendEnds", method, PulseScript(5, R"("pulseOutputFactor": 1)", ", 0, 2, 0, 2, 1",
-                                                            R"("137": {"response_code": 3})"),
-         Scaled({Reads(CorrectedVolume, true), RateMenu(CorrectedVolume),
-                                  RateConfirmation(CorrectedVolume), RateWrite(CorrectedVolume, 1.0), Refused137(3),
-                                  RateMenu(CorrectedVolume), RateConfirmation(CorrectedVolume)})},
+        {"NoAfterARefusedRateSendEnds", method,
+         PulseScript(5, R"("pulseOutputFactor": 1)", ", 0, 2, 0, 2, 1", R"("137": {"response_code": 3})"),
+         Scaled({Reads(CorrectedVolume, true), RateMenu(CorrectedVolume), RateConfirmation(CorrectedVolume),
+                 RateWrite(CorrectedVolume, 1.0), Refused137(3), RateMenu(CorrectedVolume),
+                 RateConfirmation(CorrectedVolume)})},
         {"ARefusedRateSendAsksAgainUntilAccepted", method,
          PulseScript(2, R"("pulseOutputFactor": 1)", ", 0, 2, 0, 2, 0",
                      R"("137": [{"response_code": 7}, {"response_code": 0}])"),
-         Scaled({Reads(Volume, true), RateMenu(Volume), RateConfirmation(Volume), RateWrite(Volume, 1.0),
-                         Refused137(7), RateMenu(Volume), RateConfirmation(Volume), RateWrite(Volume, 1.0)})},
+         Scaled({Reads(Volume, true), RateMenu(Volume), RateConfirmation(Volume), RateWrite(Volume, 1.0), Refused137(7),
+                 RateMenu(Volume), RateConfirmation(Volume), RateWrite(Volume, 1.0)})},
 
         // Unit scaling.
         {"VolumeByUnit", method,
@@ -280,17 +258,16 @@ std::vector<MethodCase> PulseCases() {
          Scaled({Reads(Mass, false), UnitPreset(Mass, 64, 0.5), UnitPass(Mass), UnitWrite(0.25)})},
         {"CorrectedVolumeByUnit", method,
          PulseScript(5, R"("correctedVolumeUnit": 121, "pulseOutputFactor": 0.5)", R"(, 1, {"value": 0.25}, 0)"),
-         Scaled({Reads(CorrectedVolume, false), UnitPreset(CorrectedVolume, 166, 0.5),
-                                  UnitPass(CorrectedVolume), UnitWrite(0.25)})},
+         Scaled({Reads(CorrectedVolume, false), UnitPreset(CorrectedVolume, 166, 0.5), UnitPass(CorrectedVolume),
+                 UnitWrite(0.25)})},
         {"UnitTryAgainKeepsThePreset", method,
-         PulseScript(4, R"("massFlowUnits": 70, "pulseOutputFactor": 1)",
-                     R"(, 1, {"value": 2}, 2, {"value": 3}, 0)"),
+         PulseScript(4, R"("massFlowUnits": 70, "pulseOutputFactor": 1)", R"(, 1, {"value": 2}, 2, {"value": 3}, 0)"),
          Scaled({Reads(Mass, false), UnitPreset(Mass, 60, 1.0), UnitPass(Mass), UnitPass(Mass), UnitWrite(3.0)})},
         {"NoAfterARefusedUnitSendEnds", method,
-         PulseScript(3, R"("velocityFlowUnits": 21, "pulseOutputFactor": 1)", R"(, 1, {"value": 2}, 0, {"value": 3}, 1)",
-                     R"("137": {"response_code": 32})"),
+         PulseScript(3, R"("velocityFlowUnits": 21, "pulseOutputFactor": 1)",
+                     R"(, 1, {"value": 2}, 0, {"value": 3}, 1)", R"("137": {"response_code": 32})"),
          Scaled({Reads(Velocity, false), UnitPreset(Velocity, 45, 1.0), UnitPass(Velocity), UnitWrite(2.0),
-                           Refused137(32), UnitPass(Velocity)})},
+                 Refused137(32), UnitPass(Velocity)})},
         {"UnitNoAtOnceEnds", method, PulseScript(2, R"("volumeFlowUnits": 99)", R"(, 1, {"value": 2}, 1)"),
          Scaled({Reads(Volume, true), UnitPreset(Volume, 0, 0.0), UnitPass(Volume)})},
 
@@ -335,16 +312,15 @@ class TimeBases : public MethodTest, public ::testing::WithParamInterface<TimeBa
 TEST_P(TimeBases, GiveTheFirstFrequency) {
     const TimeBaseCase& c = GetParam();
     const ModeSpec& m = *SpecOf(c.mode);
-    const std::string values = "\"" + m.flowUnits + "\": " + std::to_string(c.flowUnits) +
-                               R"(, "specialBaseTimeUnits_VF": )" + std::to_string(c.baseTime) +
-                               R"(, "specialBaseTimeUnits_MF": )" + std::to_string(c.baseTime) +
-                               R"(, "specialBaseTimeUnits_CVF": )" + std::to_string(c.baseTime) +
-                               R"(, "pulseOutputFactor": 1)";
+    const std::string values =
+        "\"" + m.flowUnits + "\": " + std::to_string(c.flowUnits) + R"(, "specialBaseTimeUnits_VF": )" +
+        std::to_string(c.baseTime) + R"(, "specialBaseTimeUnits_MF": )" + std::to_string(c.baseTime) +
+        R"(, "specialBaseTimeUnits_CVF": )" + std::to_string(c.baseTime) + R"(, "pulseOutputFactor": 1)";
     const auto run = Run("pulseOutputModeMethod_basic", PulseScript(c.mode, values, ", 0, 2, 1"));
     ASSERT_EQ(run.result, S_OK) << run.note;
     std::string shown;
     for (const auto& call : run.calls)
-        if (call.call[0] == "SelectFromList" && call.call[1] == m.rateMenu) shown = call.shown;
+        if (call.call[0] == "SelectFromList" && call.call[1] == m.prompts.rateMenu) shown = call.shown;
     EXPECT_TRUE(shown.ends_with("= " + c.frequency + " Hz.")) << shown;
 }
 
@@ -386,9 +362,9 @@ class BaseUnits : public MethodTest, public ::testing::WithParamInterface<BaseUn
 TEST_P(BaseUnits, ArePresetBeforeTheFirstEdit) {
     const BaseUnitCase& c = GetParam();
     const ModeSpec& m = *SpecOf(c.mode);
-    const auto run = Run("pulseOutputModeMethod_basic",
-                         PulseScript(c.mode, "\"" + m.flowUnits + "\": " + std::to_string(c.flowUnits),
-                                     R"(, 1, {"value": 1}, 1)"));
+    const auto run =
+        Run("pulseOutputModeMethod_basic",
+            PulseScript(c.mode, "\"" + m.flowUnits + "\": " + std::to_string(c.flowUnits), R"(, 1, {"value": 1}, 1)"));
     ASSERT_EQ(run.result, S_OK) << run.note;
     Json preset;
     for (const auto& call : run.calls)
@@ -398,20 +374,18 @@ TEST_P(BaseUnits, ArePresetBeforeTheFirstEdit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Methods, BaseUnits,
-    ::testing::Values(BaseUnitCase{2, 16, 40}, BaseUnitCase{2, 235, 40}, BaseUnitCase{2, 17, 41},
-                      BaseUnitCase{2, 240, 41}, BaseUnitCase{2, 18, 42}, BaseUnitCase{2, 31, 42},
-                      BaseUnitCase{2, 19, 43}, BaseUnitCase{2, 241, 43}, BaseUnitCase{2, 132, 46},
-                      BaseUnitCase{2, 135, 46}, BaseUnitCase{2, 15, 112}, BaseUnitCase{2, 130, 112},
-                      BaseUnitCase{2, 121, 166}, BaseUnitCase{2, 246, 166}, BaseUnitCase{2, 123, 168},
-                      BaseUnitCase{2, 242, 168}, BaseUnitCase{2, 253, 249}, BaseUnitCase{2, 99, 0},  //
-                      BaseUnitCase{3, 20, 44}, BaseUnitCase{3, 21, 45}, BaseUnitCase{3, 22, 0},      //
-                      BaseUnitCase{4, 70, 60}, BaseUnitCase{4, 72, 60}, BaseUnitCase{4, 73, 61},
-                      BaseUnitCase{4, 76, 61}, BaseUnitCase{4, 77, 62}, BaseUnitCase{4, 79, 62},
-                      BaseUnitCase{4, 80, 63}, BaseUnitCase{4, 83, 63}, BaseUnitCase{4, 84, 64},
-                      BaseUnitCase{4, 86, 64}, BaseUnitCase{4, 253, 249}, BaseUnitCase{4, 121, 0},  //
-                      BaseUnitCase{5, 121, 166}, BaseUnitCase{5, 26, 112}, BaseUnitCase{5, 253, 249},
-                      BaseUnitCase{5, 19, 43}, BaseUnitCase{5, 240, 41}, BaseUnitCase{5, 241, 0},
-                      BaseUnitCase{5, 15, 0}, BaseUnitCase{5, 130, 0}));
+    ::testing::Values(
+        BaseUnitCase{2, 16, 40}, BaseUnitCase{2, 235, 40}, BaseUnitCase{2, 17, 41}, BaseUnitCase{2, 240, 41},
+        BaseUnitCase{2, 18, 42}, BaseUnitCase{2, 31, 42}, BaseUnitCase{2, 19, 43}, BaseUnitCase{2, 241, 43},
+        BaseUnitCase{2, 132, 46}, BaseUnitCase{2, 135, 46}, BaseUnitCase{2, 15, 112}, BaseUnitCase{2, 130, 112},
+        BaseUnitCase{2, 121, 166}, BaseUnitCase{2, 246, 166}, BaseUnitCase{2, 123, 168}, BaseUnitCase{2, 242, 168},
+        BaseUnitCase{2, 253, 249}, BaseUnitCase{2, 99, 0},                         //
+        BaseUnitCase{3, 20, 44}, BaseUnitCase{3, 21, 45}, BaseUnitCase{3, 22, 0},  //
+        BaseUnitCase{4, 70, 60}, BaseUnitCase{4, 72, 60}, BaseUnitCase{4, 73, 61}, BaseUnitCase{4, 76, 61},
+        BaseUnitCase{4, 77, 62}, BaseUnitCase{4, 79, 62}, BaseUnitCase{4, 80, 63}, BaseUnitCase{4, 83, 63},
+        BaseUnitCase{4, 84, 64}, BaseUnitCase{4, 86, 64}, BaseUnitCase{4, 253, 249}, BaseUnitCase{4, 121, 0},  //
+        BaseUnitCase{5, 121, 166}, BaseUnitCase{5, 26, 112}, BaseUnitCase{5, 253, 249}, BaseUnitCase{5, 19, 43},
+        BaseUnitCase{5, 240, 41}, BaseUnitCase{5, 241, 0}, BaseUnitCase{5, 15, 0}, BaseUnitCase{5, 130, 0}));
 
 // What the prompts show, as the user reads them.
 TEST_F(MethodTest, TheFirstRateMenuShowsTheDeviceFactorAtOneFlowUnit) {
@@ -423,6 +397,20 @@ TEST_F(MethodTest, TheFirstRateMenuShowsTheDeviceFactorAtOneFlowUnit) {
         if (call.call[0] == "SelectFromList") shown.push_back(call.shown);
     ASSERT_EQ(shown.size(), 3u);
     EXPECT_EQ(shown[1], "Pulse Scaling Based on Flow Rate\r\n\r\nThe current pulse scaling is 1.00 17 = 0.016667 Hz.");
+}
+
+// A pass that sent nothing decides on its answer alone: the status array is
+// not read before the first send, nor in a pass answered "No" or "Try again".
+TEST_F(MethodTest, APassWithoutASendReadsNoReply) {
+    for (const char* answers : {", 0, 2, 2, 2, 1", R"(, 1, {"value": 2}, 2, {"value": 3}, 1)"}) {
+        SCOPED_TRACE(answers);
+        refhost::Trace::Clear();
+        refhost::Trace::On();
+        const auto run = Run("pulseOutputModeMethod_basic", PulseScript(2, R"("pulseOutputFactor": 1)", answers));
+        refhost::Trace::Off();
+        ASSERT_EQ(run.result, S_OK) << run.note;
+        for (const std::string& line : refhost::Trace::Lines()) EXPECT_FALSE(line.starts_with("IDDCharArray.Element"));
+    }
 }
 
 }  // namespace
