@@ -138,6 +138,13 @@ std::string RateWrite(const ModeSpec& m, double factor) {
                  Send137});
 }
 
+// Rate scaling that sets the flow rate, then the frequency, continues and
+// answers "Yes".
+std::string BothSidesSent(const ModeSpec& m, double factor) {
+    return Text({Reads(m, !m.rateBaseTime.empty()), RateMenu(m), FlowRateEdit(m), RateMenu(m), FrequencyEdit(m),
+                 RateMenu(m), RateConfirmation(m), RateWrite(m, factor)});
+}
+
 std::string UnitPreset(const ModeSpec& m, int baseUnits, double factor) {
     if (m.assignPreset)
         return Text({Call("AssignInteger", "pulseOutputMode", m.mode),
@@ -203,24 +210,19 @@ std::vector<MethodCase> PulseCases() {
         {"VolumeByRate", method,
          PulseScript(2, R"("volumeFlowUnits": 17, "pulseOutputFactor": 1.0)",
                      R"(, 0, 0, {"value": 600}, 1, {"value": 100}, 2, 0)"),
-         Scaled({Reads(Volume, true), RateMenu(Volume), FlowRateEdit(Volume), RateMenu(Volume), FrequencyEdit(Volume),
-                 RateMenu(Volume), RateConfirmation(Volume), RateWrite(Volume, 0.1)})},
+         Scaled({BothSidesSent(Volume, 0.1)})},
         {"VelocityByRate", method,
          PulseScript(3, R"("velocityFlowUnits": 21, "pulseOutputFactor": 0.5)",
                      R"(, 0, 0, {"value": 10}, 1, {"value": 5}, 2, 0)"),
-         Scaled({Reads(Velocity, false), RateMenu(Velocity), FlowRateEdit(Velocity), RateMenu(Velocity),
-                 FrequencyEdit(Velocity), RateMenu(Velocity), RateConfirmation(Velocity), RateWrite(Velocity, 2.0)})},
+         Scaled({BothSidesSent(Velocity, 2.0)})},
         {"MassByRate", method,
          PulseScript(4, R"("massFlowUnits": 75, "pulseOutputFactor": 1.0)",
                      R"(, 0, 0, {"value": 3600}, 1, {"value": 1}, 2, 0)"),
-         Scaled({Reads(Mass, false), RateMenu(Mass), FlowRateEdit(Mass), RateMenu(Mass), FrequencyEdit(Mass),
-                 RateMenu(Mass), RateConfirmation(Mass), RateWrite(Mass, 1.0)})},
+         Scaled({BothSidesSent(Mass, 1.0)})},
         {"CorrectedVolumeByRate", method,
          PulseScript(5, R"("correctedVolumeUnit": 17, "pulseOutputFactor": 1.0)",
                      R"(, 0, 0, {"value": 600}, 1, {"value": 100}, 2, 0)"),
-         Scaled({Reads(CorrectedVolume, true), RateMenu(CorrectedVolume), FlowRateEdit(CorrectedVolume),
-                 RateMenu(CorrectedVolume), FrequencyEdit(CorrectedVolume), RateMenu(CorrectedVolume),
-                 RateConfirmation(CorrectedVolume), RateWrite(CorrectedVolume, 0.1)})},
+         Scaled({BothSidesSent(CorrectedVolume, 0.1)})},
         // A factor of 0 gives a frequency of 0 and back a factor of 0.
         {"ZeroFactorNeedsNoDivision", method, PulseScript(3, R"("pulseOutputFactor": 0)", ", 0, 2, 0"),
          Scaled({Reads(Velocity, false), RateMenu(Velocity), RateConfirmation(Velocity), RateWrite(Velocity, 0.0)})},
