@@ -65,6 +65,8 @@ std::vector<MethodCase> RecallCases() {
         {"AbortAtTheConfirmationAssignsNothing", "recallFactTrimMethod", R"({"answers": [0], "abort_at": 4})",
          Text({RecallStart, EmptyExit, Return})},
         {"WriteProtected", "recallFactTrimMethod", R"({"values": {"write_protect": 1}})", WriteProtected(RecallKeys)},
+        {"AbortAtTheLoopWarning", "recallFactTrimMethod", R"({"abort_at": 2})",
+         Text({Usual, Opening(RecallKeys), EmptyExit, Return})},
     };
 }
 
@@ -206,6 +208,8 @@ std::vector<MethodCase> DampingCases() {
          Text({DampingStart(), DampingEdit(volume), EmptyExit, Return})},
         {"WriteProtected", "set_damping_method_basic", R"({"values": {"write_protect": 1}})",
          WriteProtected(DampingKeys)},
+        {"AbortAtTheLoopWarning", "set_damping_method_basic", R"({"abort_at": 2})",
+         Text({DampingStart(), EmptyExit, Return})},
     };
     cases.insert(cases.end(), more.begin(), more.end());
     return cases;
@@ -357,6 +361,8 @@ std::vector<MethodCase> TrimCases() {
          true},
         {"WriteProtected", "transmitter_dac_trim_basic", R"({"values": {"write_protect": 1}})",
          WriteProtected(TrimKeys)},
+        {"AbortAtTheLoopWarning", "transmitter_dac_trim_basic", R"({"abort_at": 2})",
+         Text({Usual, Opening(TrimKeys), EmptyExit, Return})},
     };
 }
 
@@ -567,6 +573,8 @@ std::vector<MethodCase> WizardCases() {
                RangePass(0, true), Reentry(9), RangePass(0, false), R"(["DisplayResponseCode",35,7])", Check,
                RangePass(0, false), DampingStage(0), Closing(AoLocals)})},
         {"WriteProtected", "ao_method_basic", R"({"values": {"write_protect": 1}})", WriteProtected(AoKeys)},
+        {"AbortAtTheLoopWarning", "ao_method_basic", R"({"abort_at": 2})",
+         Text({Usual, Opening(AoKeys), EmptyExit, Return})},
     };
     // Range codes that offer re-entry, answered "Yes" and then "No".
     for (int code : {9, 10, 11, 12, 14}) {

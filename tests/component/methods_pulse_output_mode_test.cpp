@@ -203,6 +203,7 @@ std::vector<MethodCase> PulseCases() {
         {"WriteProtected", method, R"({"values": {"write_protect": 1}})",
          Text({Usual, R"(["SendCommand",15])", Check, R"(["GetIntegerValue","write_protect"])", PulseLocals,
                WriteProtectRefusal, EmptyExit, Return})},
+        {"AbortAtTheLoopWarning", method, R"({"abort_at": 2})", Text({Usual, Opening(PulseKeys), EmptyExit, Return})},
         {"AScalingChoiceOutsideTheListReadsNothing", method, PulseScript(2, "", ", 2"),
          Text({PulseStart, ScalingChoice, PulseClosing})},
 
