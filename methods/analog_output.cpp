@@ -24,6 +24,10 @@ Damping PrimaryDamping(MethodRun& m) {
     return {u"flowDampingValue", false};
 }
 
+// Run as an abort method, a body cannot be stopped by the user: a loop that
+// only the device's acceptance ends gives up after this many refusals in a row.
+constexpr std::int32_t RefusalsInAbort = 5;
+
 // ------------------------------------------------------------ damping method
 
 // The damping limits of a primary variable kind, both included.
@@ -74,6 +78,8 @@ struct TrimPoint {
     bool fixesTheOutputFirst;
 };
 
+constexpr Text OutputMayStillBeFixed = u"|en|Warning: Field device output may still be fixed at its last value.";
+
 constexpr TrimPoint TrimPoints[] = {
     {u"Setting field device output to 4.00 mA...", 4.0f, 45, true},
     {u"Setting field device output to 20.00 mA...", 20.0f, 46, false},
@@ -109,6 +115,8 @@ constexpr std::uint8_t RangeErrors[] = {9, 10, 11, 12, 14};
 bool Among(std::uint8_t code, std::span<const std::uint8_t> codes) {
     return std::find(codes.begin(), codes.end(), code) != codes.end();
 }
+
+constexpr Text RangeValuesNotAccepted = u"|en|Warning: The field device did not accept the range values.";
 
 constexpr Text LowerRangePrompt =
     u"|en|Lower Range Value\r\n\r\n"
@@ -259,11 +267,13 @@ void MethodBody_transmitter_dac_trim_basic(ComPtr<IDDKernel> Kernel, ComPtr<IDDC
             m.AddAbortMethod(u"leave_fixed_current_mode");
             if (m.GetVariableId(u"loopCurrent", var_ids, 0)) return true;
         }
+        std::int32_t refusals = 0;
         do {
             if (m.EditDeviceVariable(u"Enter reference meter value:", u"loopCurrent")) return true;
             if (m.Send(point.command, status)) return true;
             m.AssignFloat(u"loopCurrent", point.level);
             const std::uint8_t code = status.ResponseCode();
+            refusals = code == 0 ? 0 : refusals + 1;
             if (code == 3 || code == 4) {
                 if (m.DisplayResponseCode(point.command, status)) return true;
                 retry = 1;
@@ -275,6 +285,10 @@ void MethodBody_transmitter_dac_trim_basic(ComPtr<IDDKernel> Kernel, ComPtr<IDDC
                 if (m.SelectFromList(u"|en|Field device output %[.2f]{0} mA- Is this equal to the reference meter?",
                                      disp_string2, retry, var_ids))
                     return true;
+            }
+            if (InAbort != VARIANT_FALSE && retry != 0 && refusals == RefusalsInAbort) {
+                static_cast<void>(m.Acknowledge(OutputMayStillBeFixed));
+                return true;
             }
         } while (retry != 0);
         return false;
@@ -382,6 +396,7 @@ void MethodBody_ao_method_basic(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponentMod
     if (m.Send(14, status)) return;
     if (m.ReplyCheck(14, status)) return;
     retry = 0;
+    std::int32_t refusals = 0;
     do {
         if (forPrimaryVariable([&](const PrimaryVariable& pv) {
                 if (m.GetVariableId(pv.lowerSensorLimit, varid, 0)) return true;
@@ -402,9 +417,14 @@ void MethodBody_ao_method_basic(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponentMod
             if (m.DisplayResponseCode(35, status)) return;
             if (m.SelectFromList(u"|en|Do you want to re-enter range values?", u"Yes;No", answer)) return;
             retry = answer == 0 ? 1 : 0;
+            refusals = 0;
         } else if (status.ResponseCode() != 0) {
             // After a "Yes" the values are asked for again.
             if (m.DisplayResponseCode(35, status)) return;
+            if (InAbort != VARIANT_FALSE && retry != 0 && ++refusals == RefusalsInAbort) {
+                static_cast<void>(m.Acknowledge(RangeValuesNotAccepted));
+                return;
+            }
         } else {
             retry = 0;
         }

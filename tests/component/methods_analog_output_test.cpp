@@ -34,6 +34,12 @@ std::string WriteProtected(std::string_view keys) {
 
 constexpr std::string_view PvCode = R"(["GetIntegerValue","primary_variable_code"])";
 
+std::string Repeat(const std::string& piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text = Text({text, piece});
+    return text;
+}
+
 // ------------------------------------------------------------ factory trim recall
 
 const std::string RecallKeys = R"("status","choice")";
@@ -361,6 +367,16 @@ std::vector<MethodCase> TrimCases() {
          true},
         {"WriteProtected", "transmitter_dac_trim_basic", R"({"values": {"write_protect": 1}})",
          WriteProtected(TrimKeys)},
+        // As an abort method only the device could end the loop: it gives
+        // up after five refusals in a row.
+        {"RunAsAbortMethodGivesUpOnARefusingDevice", "transmitter_dac_trim_basic",
+         R"({"answers": [{"value": 9}, {"value": 8}, {"value": 7}, {"value": 6}, {"value": 5}],)"
+         R"( "sends": {"45": {"response_code": 3}}})",
+         Text({TrimStart, FixZero, TrimSwap,
+               Repeat(Text({Reading(45, "4.0"), R"(["DisplayResponseCode",45,3])", Check}), 5), TrimLocals,
+               R"(["Acknowledge","|en|Warning: Field device output may still be fixed at its last value.",0])", Check,
+               Return}),
+         true},
         {"AbortAtTheLoopWarning", "transmitter_dac_trim_basic", R"({"abort_at": 2})",
          Text({Usual, Opening(TrimKeys), EmptyExit, Return})},
     };
@@ -573,6 +589,19 @@ std::vector<MethodCase> WizardCases() {
                RangePass(0, true), Reentry(9), RangePass(0, false), R"(["DisplayResponseCode",35,7])", Check,
                RangePass(0, false), DampingStage(0), Closing(AoLocals)})},
         {"WriteProtected", "ao_method_basic", R"({"values": {"write_protect": 1}})", WriteProtected(AoKeys)},
+        // As an abort method only the device could end the repeated entry
+        // after a "Yes": it gives up after five refusals in a row.
+        {"RunAsAbortMethodGivesUpOnRefusedRangeValues", "ao_method_basic",
+         AoScript(0,
+                  R"(, {"value": 16}, {"value": 0}, {"value": 100}, 0, {"value": 1}, {"value": 99}, {"value": 1},)"
+                  R"( {"value": 99}, {"value": 1}, {"value": 99}, {"value": 1}, {"value": 99}, {"value": 1},)"
+                  R"( {"value": 99})",
+                  R"("35": [{"response_code": 9}, {"response_code": 7}])"),
+         Text({Usual, Opening(AoKeys), PrimaryVariableStage(false), UnitsStage(0), SensorInformation,
+               RangePass(0, true), Reentry(9),
+               Repeat(Text({RangePass(0, false), R"(["DisplayResponseCode",35,7])", Check}), 5), AoLocals,
+               R"(["Acknowledge","|en|Warning: The field device did not accept the range values.",0])", Check, Return}),
+         true},
         {"AbortAtTheLoopWarning", "ao_method_basic", R"({"abort_at": 2})",
          Text({Usual, Opening(AoKeys), EmptyExit, Return})},
     };
