@@ -4,6 +4,7 @@
 #include "methods/flow_configuration_methods.h"
 #include "methods/flow_simulation_methods.h"
 #include "methods/mode_burst_methods.h"
+#include "methods/output_methods.h"
 #include "methods/parameter_methods.h"
 #include "methods/service_methods.h"
 
@@ -38,7 +39,7 @@ const MethodEntry MethodCatalogue[] = {
     // Service, test and abort methods
     {u"scaled_dac_trim", MethodAttrs_scaled_dac_trim, MethodBody_scaled_dac_trim},
     // Analog output, range and trim methods
-    {u"recallFactTrimMethod", nullptr, nullptr},
+    {u"recallFactTrimMethod", MethodAttrs_recallFactTrimMethod, MethodBody_recallFactTrimMethod},
     // HART communication service methods
     {u"master_reset", MethodAttrs_master_reset, MethodBody_master_reset},
     // Fluid diagnostic methods
@@ -51,18 +52,18 @@ const MethodEntry MethodCatalogue[] = {
     {u"optimize_signal_processing_method_basic", MethodAttrs_optimize_signal_processing_method_basic,
      MethodBody_optimize_signal_processing_method_basic},
     // Pulse output configuration method
-    {u"pulseOutputModeMethod_basic", nullptr, nullptr},
+    {u"pulseOutputModeMethod_basic", MethodAttrs_pulseOutputModeMethod_basic, MethodBody_pulseOutputModeMethod_basic},
     // Flow measurement configuration methods
     {u"special_units_method_basic", MethodAttrs_special_units_method_basic, MethodBody_special_units_method_basic},
     // Analog output, range and trim methods
-    {u"set_damping_method_basic", nullptr, nullptr},
-    {u"transmitter_dac_trim_basic", nullptr, nullptr},
+    {u"set_damping_method_basic", MethodAttrs_set_damping_method_basic, MethodBody_set_damping_method_basic},
+    {u"transmitter_dac_trim_basic", MethodAttrs_transmitter_dac_trim_basic, MethodBody_transmitter_dac_trim_basic},
     // Fluid diagnostic methods
     {u"configure_keen_fluid_method_basic", MethodAttrs_configure_keen_fluid_method_basic,
      MethodBody_configure_keen_fluid_method_basic},
     {u"manual_adlust_method_basic", MethodAttrs_manual_adlust_method_basic, MethodBody_manual_adlust_method_basic},
     // Analog output, range and trim methods
-    {u"ao_method_basic", nullptr, nullptr},
+    {u"ao_method_basic", MethodAttrs_ao_method_basic, MethodBody_ao_method_basic},
     // HART communication service methods
     {u"configure_burst_mode_method_menu_display_basic", MethodAttrs_configure_burst_mode_method_menu_display_basic,
      MethodBody_configure_burst_mode_method_menu_display_basic},

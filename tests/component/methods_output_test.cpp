@@ -18,29 +18,6 @@ const std::string LoopLocals =
 const std::string TrimLocals =
     Locals(R"("retry","status","low","high","tmp_av","disp_string1","disp_string2","slen1","slen2")");
 const std::string PulseLocals = Locals(R"("varid","status","disp_string1","choice","slen1")");
-const std::string FixedLocals = Locals(R"("status","var_id","disp_string1","slen1")");
-
-std::string ReturnToNormalRun() {
-    return AbortMethod(
-        "return_to_normal",
-        {R"(["GetLocalizedText","NOTE-Loop may be returned to automatic control|fr|NOTA- La boucle peut être )"
-         R"(remise en mode automatique|de|HINWEIS- Autom. Steuerg ev. wieder einschalten|kt|.b.NOTE - )"
-         R"(.e.ru-puwo o-tokonntoro-runi modositekudasai"])",
-         Locals(R"("disp_string1","slen1")"), R"(["Acknowledge","NOTE-Loop may be returned to automatic control",0])",
-         Check});
-}
-
-std::string LeaveFixedRun() {
-    return AbortMethod("leave_fixed_current_mode",
-                       {R"(["AssignFloat","loopCurrent",0.0],["SetAllResponseCodesAction",0])", FixedLocals,
-                        R"(["Delay",3,"|en|Returning field device to original output...",0])", Check, R"(["Send",40])",
-                        Check, FixedLocals, R"(["Acknowledge","Return loop to automatic control.",0])", Check});
-}
-
-// ProcessAbort, its check and the abort exit running one abort method.
-std::string EndWith(const std::string& abortMethod) {
-    return Text({R"(["ProcessAbort"])", Check, R"(["AbortMethods"])", abortMethod, R"(["AbortMethods"])", Return});
-}
 
 // ------------------------------------------------------------ loop test
 

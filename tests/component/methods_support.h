@@ -148,4 +148,28 @@ inline std::string AbortMethod(std::string_view name, std::initializer_list<std:
     return text + R"(,["END_ABORT_METHOD",")" + std::string(name) + R"("])";
 }
 
+// The abort methods that output methods register, as an abort exit runs them.
+inline std::string ReturnToNormalRun() {
+    return AbortMethod(
+        "return_to_normal",
+        {R"(["GetLocalizedText","NOTE-Loop may be returned to automatic control|fr|NOTA- La boucle peut être )"
+         R"(remise en mode automatique|de|HINWEIS- Autom. Steuerg ev. wieder einschalten|kt|.b.NOTE - )"
+         R"(.e.ru-puwo o-tokonntoro-runi modositekudasai"])",
+         Locals(R"("disp_string1","slen1")"), R"(["Acknowledge","NOTE-Loop may be returned to automatic control",0])",
+         Check});
+}
+
+inline std::string LeaveFixedRun() {
+    const std::string locals = Locals(R"("status","var_id","disp_string1","slen1")");
+    return AbortMethod("leave_fixed_current_mode",
+                       {R"(["AssignFloat","loopCurrent",0.0],["SetAllResponseCodesAction",0])", locals,
+                        R"(["Delay",3,"|en|Returning field device to original output...",0])", Check, R"(["Send",40])",
+                        Check, locals, R"(["Acknowledge","Return loop to automatic control.",0])", Check});
+}
+
+// ProcessAbort, its check and the abort exit running one abort method.
+inline std::string EndWith(const std::string& abortMethod) {
+    return Text({R"(["ProcessAbort"])", Check, R"(["AbortMethods"])", abortMethod, R"(["AbortMethods"])", Return});
+}
+
 }  // namespace ddk::testing
