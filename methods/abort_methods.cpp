@@ -10,8 +10,6 @@ namespace {
 constexpr Text AbortingReturnToNormal =
     u"Aborting return to normal|fr|Abandon retour norm|de|Abbruch Rückk. zu normal|kt|no-marumo-doni modosimasu";
 
-constexpr Text OutputMayStillBeFixed = u"|en|Warning: Field device output may still be fixed at its last value.";
-
 }  // namespace
 
 ComPtr<IDDMethod> MethodAttrs_return_to_normal(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponentModel> ComponentModel,
@@ -117,7 +115,7 @@ void MethodBody_leave_fixed_current_mode(ComPtr<IDDKernel> Kernel, ComPtr<IDDCom
         if (status.ResponseCode() == 0) break;
         // Its abort checks cannot end it as an abort method, so a device that
         // keeps refusing would hold the aborted method's run for ever.
-        if (m.GiveUpInAbort(refusals, OutputMayStillBeFixed)) return;
+        if (m.GiveUpInAbort(refusals, OutputMayStillBeFixedText)) return;
     }
     if (m.Acknowledge(ReturnLoopText)) return;
 }

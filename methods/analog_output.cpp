@@ -24,10 +24,6 @@ Damping PrimaryDamping(MethodRun& m) {
     return {u"flowDampingValue", false};
 }
 
-// Run as an abort method, a body cannot be stopped by the user: a loop that
-// only the device's acceptance ends gives up after this many refusals in a row.
-constexpr std::int32_t RefusalsInAbort = 5;
-
 // ------------------------------------------------------------ damping method
 
 // The damping limits of a primary variable kind, both included.
@@ -78,7 +74,6 @@ struct TrimPoint {
     bool fixesTheOutputFirst;
 };
 
-constexpr Text OutputMayStillBeFixed = u"|en|Warning: Field device output may still be fixed at its last value.";
 
 constexpr TrimPoint TrimPoints[] = {
     {u"Setting field device output to 4.00 mA...", 4.0f, 45, true},
@@ -273,7 +268,8 @@ void MethodBody_transmitter_dac_trim_basic(ComPtr<IDDKernel> Kernel, ComPtr<IDDC
             if (m.Send(point.command, status)) return true;
             m.AssignFloat(u"loopCurrent", point.level);
             const std::uint8_t code = status.ResponseCode();
-            refusals = code == 0 ? 0 : refusals + 1;
+            // Only refusals in a row hold an abort method's run.
+            if (code == 0) refusals = 0;
             if (code == 3 || code == 4) {
                 if (m.DisplayResponseCode(point.command, status)) return true;
                 retry = 1;
@@ -286,10 +282,7 @@ void MethodBody_transmitter_dac_trim_basic(ComPtr<IDDKernel> Kernel, ComPtr<IDDC
                                      disp_string2, retry, var_ids))
                     return true;
             }
-            if (InAbort != VARIANT_FALSE && retry != 0 && refusals == RefusalsInAbort) {
-                static_cast<void>(m.Acknowledge(OutputMayStillBeFixed));
-                return true;
-            }
+            if (retry != 0 && code != 0 && m.GiveUpInAbort(refusals, OutputMayStillBeFixedText)) return true;
         } while (retry != 0);
         return false;
     };
@@ -421,10 +414,7 @@ void MethodBody_ao_method_basic(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponentMod
         } else if (status.ResponseCode() != 0) {
             // After a "Yes" the values are asked for again.
             if (m.DisplayResponseCode(35, status)) return;
-            if (InAbort != VARIANT_FALSE && retry != 0 && ++refusals == RefusalsInAbort) {
-                static_cast<void>(m.Acknowledge(RangeValuesNotAccepted));
-                return;
-            }
+            if (retry != 0 && m.GiveUpInAbort(refusals, RangeValuesNotAccepted)) return;
         } else {
             retry = 0;
         }

@@ -168,6 +168,8 @@ inline constexpr Text WriteProtectText =
 inline constexpr Text LoopWarningText = u"|en|Warning- Remove loop from automatic control.";
 inline constexpr Text ReturnLoopText = u"Return loop to automatic control.";
 inline constexpr Text LoopMayReturnText = u"Note - Loop may be returned to automatic control.";
+// An abort run that gave up on a device refusing to leave its fixed output.
+inline constexpr Text OutputMayStillBeFixedText = u"|en|Warning: Field device output may still be fixed at its last value.";
 // The localised notice before a method ends itself after a refused command.
 inline constexpr Text AbortingDueToLastErrorText =
     u"Aborting method due to last error"
