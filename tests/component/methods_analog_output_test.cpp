@@ -623,60 +623,15 @@ class AnalogOutputWizard : public MethodCases {};
 TEST_P(AnalogOutputWizard, Transcript) { RunCase(); }
 INSTANTIATE_TEST_SUITE_P(Methods, AnalogOutputWizard, ::testing::ValuesIn(WizardCases()), CaseName);
 
-// ------------------------------------------------------------ attributes and sweeps
-
-const std::vector<std::pair<std::string, std::u16string>> Labels = {
-    {"recallFactTrimMethod", u"Restore"},
-    {"set_damping_method_basic", u"Set Damping"},
-    {"transmitter_dac_trim_basic", u"Analog Trim"},
-    {"ao_method_basic", u"Analog Output"},
-    {"pulseOutputModeMethod_basic", u"Pulse Output"},
-};
-
-TEST_F(MethodTest, OutputMethodsGetTheirLabelOnly) {
-    for (const auto& [method, label] : Labels) {
-        SCOPED_TRACE(method);
-        ASSERT_EQ(host().Compute(method), S_OK);
-        const auto* item = host().Find<refhost::DDMethod>(method);
-        ASSERT_NE(item, nullptr);
-        ASSERT_TRUE(item->Label());
-        EXPECT_EQ(std::u16string(item->Label()->view()), label);
-        EXPECT_FALSE(item->Help());
-        EXPECT_FALSE(item->Validity());
-    }
-}
-
-TEST(OutputMethodSweep, EveryAttributeProcedureUnwindsEveryFailure) {
-    for (const auto& [method, label] : Labels) {
-        SweepTarget target;
-        target.title = method;
-        target.prepare = [](refhost::Host& host) { ASSERT_EQ(host.InitAll(), S_OK); };
-        target.run = [name = method](refhost::Host& host) { return host.Compute(name); };
-        Sweep(target);
-        if (::testing::Test::HasFailure()) break;
-    }
-}
+// ------------------------------------------------------------ failure sweep
 
 // The damping method also evaluates its unit reference through the kernel:
 // a failing call there reaches the host like any other, nothing leaks and
 // no abort method runs.
 TEST(OutputMethodSweep, TheDampingBodyUnwindsEveryFailureWithoutAbortMethods) {
-    SweepTarget target;
-    target.title = "set_damping_method_basic";
-    target.prepare = [](refhost::Host& host) { ASSERT_EQ(host.InitAll(), S_OK); };
-    target.run = [](refhost::Host& host) {
-        return host
-            .RunMethod("set_damping_method_basic",
-                       refhost::MethodScript::FromJson(nlohmann::json::parse(
-                           R"({"answers": [{"value": 0.1}, {"value": 2}, 0], "sends": {"34": {"response_code": 8}}})")))
-            .result;
-    };
-    target.check = [](refhost::Host&, std::size_t) {
-        std::size_t contexts = 0;
-        for (const std::string& line : refhost::Trace::Lines())
-            contexts += line.starts_with("IDDComponentModel.GetMethodContext");
-        EXPECT_LE(contexts, 1u) << "an abort method ran";
-    };
+    const SweepTarget target = BodySweepTarget(
+        "set_damping_method_basic",
+        R"({"answers": [{"value": 0.1}, {"value": 2}, 0], "sends": {"34": {"response_code": 8}}})");
     EXPECT_GT(Sweep(target, SweepPlan{.all_up_to = 300, .head = 60, .tail = 30, .stride = 5}), 50u);
 }
 

@@ -48,6 +48,42 @@ const std::vector<AttributeCase> AttributeCases = {
      u"Leaving FO1 Fixed puls freq mode|fr|Qt mde stie frq1 cst|de|Festfrequenz FO1 beenden|kt|.b.FO1 .e.kotei "
      u"parusumo-dowo owarimasu"},
     {"loop_test", u"Loop Test"},
+    // Flow simulation and the temperature-compensation table
+    {"configureTable_method_basic", u"Configure Temperature/Density Points"},
+    {"exitFlowSimMethodJQW", u"Flow Simulation Exit"},
+    {"flowSimulationMethodJQW", u"Simulate Flow"},
+    // Parameter methods
+    {"filterRestoreMethod", u"Restore Default Filters"},
+    {"set_pipe_id_method", u"Set Pipe Inside Diameter"},
+    {"set_process_temp_method", u"Set Process Temperature"},
+    {"processDensityMethod", u"Set Fixed Process Density"},
+    {"variable_mapping_method", u"Set Variable Mapping"},
+    {"set_install_effect_method", u"Set Meter Factor"},
+    {"lowFlowCutoffMethod", u"|en|Set Low Flow Cutoff"},
+    {"filterAdjustMethod", u"|en|Set Low-pass Corner Frequency"},
+    {"triggerLevelMethod", u"Set Trigger Level"},
+    // Analog output, range, trim and pulse output
+    {"recallFactTrimMethod", u"Restore"},
+    {"set_damping_method_basic", u"Set Damping"},
+    {"transmitter_dac_trim_basic", u"Analog Trim"},
+    {"ao_method_basic", u"Analog Output"},
+    {"pulseOutputModeMethod_basic", u"Pulse Output"},
+    // Density test, display, signal processing, special units, fluid diagnostics
+    {"testCalcMethod_basic", u"Density Test Calculation"},
+    {"configure_display_method_basic", u"Configure Display"},
+    {"optimize_signal_processing_method_basic", u"Optimize Signal Processing"},
+    {"special_units_method_basic", u"Special Units"},
+    {"alarm_ack_method_basic", u"Acknowledge Alarm"},
+    {"keenReset_method_basic", u"Reset"},
+    {"configure_keen_fluid_method_basic", u"Configure and Optimize"},
+    {"manual_adlust_method_basic", u"Manual Adjust"},
+    // Reset, burst mode, revision, transmitter mode, process fluid, burst mapping
+    {"master_reset", u"Reset Transmitter"},
+    {"configure_burst_mode_method_menu_display_basic", u"Burst Mode"},
+    {"METHOD_change_hart_rev_basic", u"Change HART Rev"},
+    {"setTransmitterMode_method", u"Set Transmitter Mode"},
+    {"SetProcessFluid", u"Set Process Fluid"},
+    {"burst_variables_mapping", u"|en|Burst Variable Mapping"},
 };
 
 std::optional<std::u16string> Str(const std::optional<comrt::BStr>& s) {
@@ -149,22 +185,7 @@ TEST(MethodSweep, EveryAttributeProcedureUnwindsEveryFailure) {
 // A failing host call ends the run where it fails: the code reaches the
 // host, nothing leaks, and the registered abort method does not run.
 TEST(MethodSweep, AMethodBodyUnwindsEveryFailureWithoutAbortMethods) {
-    SweepTarget target;
-    target.title = "pulseOutTestMethod";
-    target.prepare = [](refhost::Host& host) { ASSERT_EQ(host.InitAll(), S_OK); };
-    target.run = [](refhost::Host& host) {
-        return host
-            .RunMethod("pulseOutTestMethod",
-                       refhost::MethodScript::FromJson(nlohmann::json::parse(R"({"answers": [0, {"value": 5}, 1]})")))
-            .result;
-    };
-    target.check = [](refhost::Host&, std::size_t) {
-        std::size_t contexts = 0;
-        for (const std::string& line : refhost::Trace::Lines())
-            contexts += line.starts_with("IDDComponentModel.GetMethodContext");
-        EXPECT_LE(contexts, 1u) << "an abort method ran";
-    };
-    EXPECT_GT(Sweep(target), 50u);
+    EXPECT_GT(Sweep(BodySweepTarget("pulseOutTestMethod", R"({"answers": [0, {"value": 5}, 1]})")), 50u);
 }
 
 }  // namespace

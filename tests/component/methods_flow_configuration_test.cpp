@@ -497,69 +497,15 @@ class SpecialUnits : public MethodCases {};
 TEST_P(SpecialUnits, Transcript) { RunCase(); }
 INSTANTIATE_TEST_SUITE_P(Methods, SpecialUnits, ::testing::ValuesIn(UnitCases()), CaseName);
 
-// ------------------------------------------------------------ labels and sweeps
-
-struct Label {
-    std::string method;
-    std::u16string label;
-};
-
-const std::vector<Label> Labels = {
-    {"testCalcMethod_basic", u"Density Test Calculation"},
-    {"configure_display_method_basic", u"Configure Display"},
-    {"optimize_signal_processing_method_basic", u"Optimize Signal Processing"},
-    {"special_units_method_basic", u"Special Units"},
-    {"alarm_ack_method_basic", u"Acknowledge Alarm"},
-    {"keenReset_method_basic", u"Reset"},
-    {"configure_keen_fluid_method_basic", u"Configure and Optimize"},
-    {"manual_adlust_method_basic", u"Manual Adjust"},
-};
-
-TEST_F(MethodTest, FlowAndFluidMethodsGetTheirLabelOnly) {
-    for (const Label& c : Labels) {
-        SCOPED_TRACE(c.method);
-        ASSERT_EQ(host().Compute(c.method), S_OK);
-        const auto* method = host().Find<refhost::DDMethod>(c.method);
-        ASSERT_NE(method, nullptr);
-        ASSERT_TRUE(method->Label());
-        EXPECT_EQ(std::u16string(method->Label()->view()), c.label);
-        EXPECT_FALSE(method->Help());
-        EXPECT_FALSE(method->Validity());
-    }
-}
-
-TEST(FlowAndFluidMethodSweep, EveryAttributeProcedureUnwindsEveryFailure) {
-    const SweepPlan plan{.all_up_to = 400, .head = 80, .tail = 40, .stride = 3};
-    for (const Label& c : Labels) {
-        SweepTarget target;
-        target.title = c.method;
-        target.prepare = [](refhost::Host& host) { ASSERT_EQ(host.InitAll(), S_OK); };
-        target.run = [name = c.method](refhost::Host& host) { return host.Compute(name); };
-        Sweep(target, plan);
-        if (::testing::Test::HasFailure()) break;
-    }
-}
+// ------------------------------------------------------------ failure sweep
 
 // A failing host call ends the run where it fails: the code reaches the
 // host, nothing leaks, and the registered method_canceled does not run.
 TEST(FlowAndFluidMethodSweep, ABodyUnwindsEveryFailureWithoutAbortMethods) {
-    SweepTarget target;
-    target.title = "manual_adlust_method_basic";
-    target.prepare = [](refhost::Host& host) { ASSERT_EQ(host.InitAll(), S_OK); };
-    target.run = [](refhost::Host& host) {
-        return host
-            .RunMethod("manual_adlust_method_basic",
-                       refhost::MethodScript::FromJson(nlohmann::json::parse(
-                           R"({"values": {"keenGasDetectWindow": 2}, "answers": [{"value": 3}, {"value": 7},)"
-                           R"( {"value": 10}, {"value": 20}, 1], "sends": {"159": {"response_code": 3}}})")))
-            .result;
-    };
-    target.check = [](refhost::Host&, std::size_t) {
-        std::size_t contexts = 0;
-        for (const std::string& line : refhost::Trace::Lines())
-            contexts += line.starts_with("IDDComponentModel.GetMethodContext");
-        EXPECT_LE(contexts, 1u) << "an abort method ran";
-    };
+    const SweepTarget target =
+        BodySweepTarget("manual_adlust_method_basic",
+                        R"({"values": {"keenGasDetectWindow": 2}, "answers": [{"value": 3}, {"value": 7},)"
+                        R"( {"value": 10}, {"value": 20}, 1], "sends": {"159": {"response_code": 3}}})");
     EXPECT_GT(Sweep(target, {.all_up_to = 300, .head = 60, .tail = 40, .stride = 4}), 50u);
 }
 

@@ -696,37 +696,7 @@ class CompensationTable : public MethodCases {};
 TEST_P(CompensationTable, Transcript) { RunCase(); }
 INSTANTIATE_TEST_SUITE_P(Methods, CompensationTable, ::testing::ValuesIn(TableCases()), CaseName);
 
-// ------------------------------------------------------------ attributes and sweeps
-
-const std::vector<std::pair<std::string, std::u16string>> Labels = {
-    {"configureTable_method_basic", u"Configure Temperature/Density Points"},
-    {"exitFlowSimMethodJQW", u"Flow Simulation Exit"},
-    {"flowSimulationMethodJQW", u"Simulate Flow"},
-};
-
-TEST_F(MethodTest, FlowSimulationAndTableMethodsHaveOnlyTheirLabel) {
-    for (const auto& [method, label] : Labels) {
-        SCOPED_TRACE(method);
-        ASSERT_EQ(host().Compute(method), S_OK);
-        const auto* item = host().Find<refhost::DDMethod>(method);
-        ASSERT_NE(item, nullptr);
-        ASSERT_TRUE(item->Label().has_value());
-        EXPECT_EQ(std::u16string(item->Label()->view()), label);
-        EXPECT_FALSE(item->Help().has_value());
-        EXPECT_FALSE(item->Validity().has_value());
-    }
-}
-
-TEST(FlowSimulationSweep, EveryAttributeProcedureUnwindsEveryFailure) {
-    for (const auto& [method, label] : Labels) {
-        SweepTarget target;
-        target.title = method;
-        target.prepare = [](refhost::Host& host) { ASSERT_EQ(host.InitAll(), S_OK); };
-        target.run = [name = method](refhost::Host& host) { return host.Compute(name); };
-        Sweep(target);
-        if (::testing::Test::HasFailure()) break;
-    }
-}
+// ------------------------------------------------------------ failure sweep
 
 // A run that ends normally with return_to_normal1 registered: any failing
 // call ends it with the code, leaks nothing and runs no abort method.

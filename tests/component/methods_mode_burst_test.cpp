@@ -482,69 +482,18 @@ class WriteProtectGuard : public MethodCases {};
 TEST_P(WriteProtectGuard, Transcript) { RunCase(); }
 INSTANTIATE_TEST_SUITE_P(Methods, WriteProtectGuard, ::testing::ValuesIn(GuardCases()), CaseName);
 
-// ------------------------------------------------------------ labels
-
-TEST_F(MethodTest, EachMethodOfTheFamilyGetsItsLabelOnly) {
-    const std::pair<const char*, std::u16string_view> labels[] = {
-        {"master_reset", u"Reset Transmitter"},
-        {"configure_burst_mode_method_menu_display_basic", u"Burst Mode"},
-        {"METHOD_change_hart_rev_basic", u"Change HART Rev"},
-        {"setTransmitterMode_method", u"Set Transmitter Mode"},
-        {"SetProcessFluid", u"Set Process Fluid"},
-        {"burst_variables_mapping", u"|en|Burst Variable Mapping"},
-    };
-    for (const auto& [method, label] : labels) {
-        SCOPED_TRACE(method);
-        ASSERT_EQ(host().Compute(method), S_OK);
-        const auto* item = host().Find<refhost::DDMethod>(method);
-        ASSERT_NE(item, nullptr);
-        ASSERT_TRUE(item->Label().has_value());
-        EXPECT_EQ(item->Label()->view(), label);
-        EXPECT_FALSE(item->Help().has_value());
-        EXPECT_FALSE(item->Validity().has_value());
-    }
-}
-
-// ------------------------------------------------------------ failure sweeps
-
-TEST(ModeBurstSweep, EveryAttributeProcedureUnwindsEveryFailure) {
-    for (const char* method :
-         {"master_reset", "configure_burst_mode_method_menu_display_basic", "METHOD_change_hart_rev_basic",
-          "setTransmitterMode_method", "SetProcessFluid", "burst_variables_mapping"}) {
-        SweepTarget target;
-        target.title = method;
-        target.prepare = [](refhost::Host& host) { ASSERT_EQ(host.InitAll(), S_OK); };
-        target.run = [name = std::string(method)](refhost::Host& host) { return host.Compute(name); };
-        Sweep(target, {.all_up_to = 400, .head = 80, .tail = 40, .stride = 3});
-        if (::testing::Test::HasFailure()) break;
-    }
-}
+// ------------------------------------------------------------ failure sweep
 
 // The longest path of the transmitter mode method, with every repair: a
 // failing host call ends it where it fails, nothing leaks, and the
 // registered exitTransmitterMode does not run.
 TEST(ModeBurstSweep, TheTransmitterModeBodyUnwindsEveryFailureWithoutAbortMethods) {
-    SweepTarget target;
-    target.title = "setTransmitterMode_method";
-    target.prepare = [](refhost::Host& host) { ASSERT_EQ(host.InitAll(), S_OK); };
-    target.run = [](refhost::Host& host) {
-        return host
-            .RunMethod(
-                "setTransmitterMode_method",
-                refhost::MethodScript::FromJson(nlohmann::json::parse(
-                    R"({"values": {"transmitter_mode": 1, "processFluid": 2, "displayInstallation": 769,)"
-                    R"( "primary_variable_code": 6, "secondary_variable_code": 8, "burst_variable_code_4": 9},)"
-                    R"( "answers": [{"value": 0}, {"value": 1}, {"value": 0}, {"value": 0}, {"value": 0},)"
-                    R"( {"value": 0}],)"
-                    R"( "sends": {"129": [{"response_code": 0}, {"response_code": 13}, {"response_code": 0}]}})")))
-            .result;
-    };
-    target.check = [](refhost::Host&, std::size_t) {
-        std::size_t contexts = 0;
-        for (const std::string& line : refhost::Trace::Lines())
-            contexts += line.starts_with("IDDComponentModel.GetMethodContext");
-        EXPECT_LE(contexts, 1u) << "an abort method ran";
-    };
+    const SweepTarget target = BodySweepTarget(
+        "setTransmitterMode_method",
+        R"({"values": {"transmitter_mode": 1, "processFluid": 2, "displayInstallation": 769,)"
+        R"( "primary_variable_code": 6, "secondary_variable_code": 8, "burst_variable_code_4": 9},)"
+        R"( "answers": [{"value": 0}, {"value": 1}, {"value": 0}, {"value": 0}, {"value": 0}, {"value": 0}],)"
+        R"( "sends": {"129": [{"response_code": 0}, {"response_code": 13}, {"response_code": 0}]}})");
     EXPECT_GT(Sweep(target, {.all_up_to = 400, .head = 80, .tail = 40, .stride = 5}), 200u);
 }
 

@@ -1,4 +1,4 @@
-// The parameter methods: their labels and opening, filter restore, the pipe
+// The parameter methods: their opening, filter restore, the pipe
 // diameter, process temperature and density passes, the meter factor and
 // the variable mapping; the failure sweeps.
 #include <gtest/gtest.h>
@@ -11,42 +11,24 @@
 namespace ddk::testing {
 namespace {
 
-// ------------------------------------------------------------ attributes and opening
+// ------------------------------------------------------------ opening
 
 struct ParameterMethod {
     std::string name;
-    std::u16string label;
     std::string keys;
 };
 
 const std::vector<ParameterMethod> ParameterMethods = {
-    {"filterRestoreMethod", u"Restore Default Filters", R"("status","xmtr_status","varid","choice")"},
-    {"set_pipe_id_method", u"Set Pipe Inside Diameter",
-     R"("status","choice","result","bscratch","reenter","pipeIdagain","fscratch","varid")"},
-    {"set_process_temp_method", u"Set Process Temperature",
-     R"("status","varid","bscratch","fscratch","choice","wrongtemp","reenter")"},
-    {"processDensityMethod", u"Set Fixed Process Density",
-     R"("status","choice","result","scratch","reenter","fscratch","varid")"},
-    {"variable_mapping_method", u"Set Variable Mapping", R"("status")"},
-    {"set_install_effect_method", u"Set Meter Factor", R"("status","varid","reenter","reenter1")"},
-    {"lowFlowCutoffMethod", u"|en|Set Low Flow Cutoff", R"("status","xmtr_status","varid","choice")"},
-    {"filterAdjustMethod", u"|en|Set Low-pass Corner Frequency",
-     R"("status","xmtr_status","varid","choice","number_of_tries")"},
-    {"triggerLevelMethod", u"Set Trigger Level", R"("status","xmtr_status","varid","choice")"},
+    {"filterRestoreMethod", R"("status","xmtr_status","varid","choice")"},
+    {"set_pipe_id_method", R"("status","choice","result","bscratch","reenter","pipeIdagain","fscratch","varid")"},
+    {"set_process_temp_method", R"("status","varid","bscratch","fscratch","choice","wrongtemp","reenter")"},
+    {"processDensityMethod", R"("status","choice","result","scratch","reenter","fscratch","varid")"},
+    {"variable_mapping_method", R"("status")"},
+    {"set_install_effect_method", R"("status","varid","reenter","reenter1")"},
+    {"lowFlowCutoffMethod", R"("status","xmtr_status","varid","choice")"},
+    {"filterAdjustMethod", R"("status","xmtr_status","varid","choice","number_of_tries")"},
+    {"triggerLevelMethod", R"("status","xmtr_status","varid","choice")"},
 };
-
-TEST_F(MethodTest, EachParameterMethodGetsItsLabelOnly) {
-    for (const ParameterMethod& p : ParameterMethods) {
-        SCOPED_TRACE(p.name);
-        ASSERT_EQ(host().Compute(p.name), S_OK);
-        const auto* method = host().Find<refhost::DDMethod>(p.name);
-        ASSERT_NE(method, nullptr);
-        ASSERT_TRUE(method->Label());
-        EXPECT_EQ(std::u16string(method->Label()->view()), p.label);
-        EXPECT_FALSE(method->Help());
-        EXPECT_FALSE(method->Validity());
-    }
-}
 
 class ParameterOpening : public MethodTest, public ::testing::WithParamInterface<ParameterMethod> {
 protected:
@@ -490,17 +472,6 @@ TEST_P(VariableMapping, Transcript) { RunCase(); }
 INSTANTIATE_TEST_SUITE_P(Methods, VariableMapping, ::testing::ValuesIn(MappingCases()), CaseName);
 
 // ------------------------------------------------------------ failure sweeps
-
-TEST(ParameterSweep, EveryAttributeProcedureUnwindsEveryFailure) {
-    for (const ParameterMethod& p : ParameterMethods) {
-        SweepTarget target;
-        target.title = p.name;
-        target.prepare = [](refhost::Host& host) { ASSERT_EQ(host.InitAll(), S_OK); };
-        target.run = [name = p.name](refhost::Host& host) { return host.Compute(name); };
-        Sweep(target);
-        if (::testing::Test::HasFailure()) break;
-    }
-}
 
 // The pass loop with its restore.
 TEST(ParameterSweep, APassLoopUnwindsEveryFailureWithoutAbortMethods) {

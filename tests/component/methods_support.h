@@ -172,4 +172,22 @@ inline std::string EndWith(const std::string& abortMethod) {
     return Text({R"(["ProcessAbort"])", Check, R"(["AbortMethods"])", abortMethod, R"(["AbortMethods"])", Return});
 }
 
+// A sweep over a method body run from `script`: every failure must reach
+// the host with nothing leaked and no abort method run.
+inline SweepTarget BodySweepTarget(std::string method, std::string script) {
+    SweepTarget target;
+    target.title = method;
+    target.prepare = [](refhost::Host& host) { ASSERT_EQ(host.InitAll(), S_OK); };
+    target.run = [method, script](refhost::Host& host) {
+        return host.RunMethod(method, refhost::MethodScript::FromJson(nlohmann::json::parse(script))).result;
+    };
+    target.check = [](refhost::Host&, std::size_t) {
+        std::size_t contexts = 0;
+        for (const std::string& line : refhost::Trace::Lines())
+            contexts += line.starts_with("IDDComponentModel.GetMethodContext");
+        EXPECT_LE(contexts, 1u) << "an abort method ran";
+    };
+    return target;
+}
+
 }  // namespace ddk::testing
