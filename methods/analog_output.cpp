@@ -242,11 +242,6 @@ void MethodBody_transmitter_dac_trim_basic(ComPtr<IDDKernel> Kernel, ComPtr<IDDC
     MethodRun m(Kernel, ComponentModel, Name, Obj, InAbort,
                 {&retry, &status, &var_ids, &disp_string1, &disp_string2, &slen1, &slen2});
 
-    // The run ends itself after a refused command.
-    const auto errorEnding = [&] {
-        m.LocalizeInto(disp_string1, AbortingDueToLastErrorText);
-        return m.EndAfterError(disp_string1);
-    };
     // The output fixed at the point's level, then reference readings trimmed
     // until the user finds the output equal to the reference meter.
     const auto pointTrim = [&](const TrimPoint& point) {
@@ -255,7 +250,7 @@ void MethodBody_transmitter_dac_trim_basic(ComPtr<IDDKernel> Kernel, ComPtr<IDDC
         if (m.Send(40, status)) return true;
         if (status.ResponseCode() != 0) {
             if (m.DisplayResponseCode(40, status)) return true;
-            if (errorEnding()) return true;
+            if (m.EndAfterLastError(disp_string1)) return true;
         }
         if (point.fixesTheOutputFirst) {
             m.RemoveAbortMethod(u"return_to_normal");
@@ -275,7 +270,7 @@ void MethodBody_transmitter_dac_trim_basic(ComPtr<IDDKernel> Kernel, ComPtr<IDDC
                 retry = 1;
             } else if (status.ResponseCode() != 0) {
                 if (m.DisplayResponseCode(point.command, status)) return true;
-                if (errorEnding()) return true;
+                if (m.EndAfterLastError(disp_string1)) return true;
             } else {
                 m.LocalizeInto(disp_string2, u"Yes;No|fr|Oui;Non|de|Ja;Nein|kt|.b.Yes;No.e.");
                 if (m.SelectFromList(u"|en|Field device output %[.2f]{0} mA- Is this equal to the reference meter?",

@@ -206,8 +206,7 @@ void MethodBody_METHOD_change_hart_rev_basic(ComPtr<IDDKernel> Kernel, ComPtr<ID
     if (m.Send(17, status)) return;
     if (status.ResponseCode() != 0) {
         if (m.DisplayResponseCode(17, status)) return;
-        m.LocalizeInto(disp_string1, AbortingDueToLastErrorText);
-        if (m.EndAfterError(disp_string1)) return;
+        if (m.EndAfterLastError(disp_string1)) return;
     }
     if (m.Acknowledge(change->closingNotice)) return;
 }

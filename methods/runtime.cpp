@@ -410,6 +410,11 @@ bool MethodRun::EndAfterError(PromptText notice) {
     return ProcessAbort();
 }
 
+bool MethodRun::EndAfterLastError(CharArray& notice) {
+    LocalizeInto(notice, AbortingDueToLastErrorText);
+    return EndAfterError(notice);
+}
+
 void MethodRun::AddAbortMethod(Text method) {
     VARIANT_BOOL result = VARIANT_FALSE;
     check(Context()->AddAbortMethod(BStr(method).get(), &result));

@@ -263,6 +263,9 @@ public:
     // A method ending itself: the notice shown for 2 seconds, then
     // ProcessAbort, each with its check.
     [[nodiscard]] bool EndAfterError(PromptText notice);
+    // The same with the localised "Aborting method due to last error", put
+    // into `notice` first.
+    [[nodiscard]] bool EndAfterLastError(CharArray& notice);
 
     // Abort list.
     void AddAbortMethod(Text method);

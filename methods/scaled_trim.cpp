@@ -39,18 +39,13 @@ void MethodBody_scaled_dac_trim(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponentMod
     MethodRun m(Kernel, ComponentModel, Name, Obj, InAbort,
                 {&retry, &status, &low, &high, &tmp_av, &disp_string1, &disp_string2, &slen1, &slen2});
 
-    // The run ends itself after a refused command.
-    const auto errorEnding = [&] {
-        m.LocalizeInto(disp_string1, AbortingDueToLastErrorText);
-        return m.EndAfterError(disp_string1);
-    };
     // Sets the output at `level` with command 40; a refusal ends the run.
     const auto fixOutput = [&](float level) {
         m.AssignFloat(u"loopCurrent", level);
         if (m.Send(40, status)) return true;
         if (status.ResponseCode() != 0) {
             if (m.DisplayResponseCode(40, status)) return true;
-            if (errorEnding()) return true;
+            if (m.EndAfterLastError(disp_string1)) return true;
         }
         return false;
     };
@@ -70,7 +65,7 @@ void MethodBody_scaled_dac_trim(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponentMod
                 retry = 1;
             } else if (status.ResponseCode() != 0) {
                 if (m.DisplayResponseCode(command, status)) return true;
-                if (errorEnding()) return true;
+                if (m.EndAfterLastError(disp_string1)) return true;
             } else {
                 if (m.SelectFromList(question, u"Yes;No", retry)) return true;
             }
