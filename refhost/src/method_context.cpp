@@ -175,6 +175,14 @@ std::optional<MethodScript> MethodScript::Parse(const nlohmann::json& script, st
     }
 }
 
+std::optional<Variant> ScriptValue(const nlohmann::json& value) {
+    try {
+        return ValueOf(value, "");
+    } catch (const ScriptError&) {
+        return std::nullopt;
+    }
+}
+
 MethodScript MethodScript::FromJson(const nlohmann::json& script) {
     std::string error;
     auto s = Parse(script, error);
@@ -233,27 +241,27 @@ public:
 
     // ---- answers and replies
 
-    const MethodAnswer& NextAnswer(const char* member) {
+    // `prompt` names the prompt in a note: its member and its text.
+    const MethodAnswer& NextAnswer(const std::string& prompt) {
         if (nextAnswer_ >= script_.answers.size()) {
-            note_ = std::string("no answer left for ") + member;
+            note_ = "no answer left for " + prompt;
             comrt::Throw(SCRIPT_E_NOANSWER);
         }
         return script_.answers[nextAnswer_++];
     }
-    std::int32_t NextIndex(const char* member) {
-        const MethodAnswer& a = NextAnswer(member);
-        if (!a.index) {
-            note_ = std::string("answer ") + std::to_string(nextAnswer_ - 1) + " is no index for " + member;
-            comrt::Throw(SCRIPT_E_WRONGANSWER);
-        }
+    // An index for a list of `options` options.
+    std::int32_t NextIndex(const std::string& prompt, std::size_t options) {
+        const MethodAnswer& a = NextAnswer(prompt);
+        const std::string which = "answers[" + std::to_string(nextAnswer_ - 1) + "]";
+        if (!a.index) WrongAnswer(which + " is no index for " + prompt);
+        if (script_.checkAnswers && (*a.index < 0 || static_cast<std::size_t>(*a.index) >= options))
+            WrongAnswer(which + " (" + std::to_string(*a.index) + ") is outside the " + std::to_string(options) +
+                        " options (0 to " + std::to_string(options - 1) + ") of " + prompt);
         return *a.index;
     }
-    Variant NextValue(const char* member) {
-        const MethodAnswer& a = NextAnswer(member);
-        if (!a.value) {
-            note_ = std::string("answer ") + std::to_string(nextAnswer_ - 1) + " is no {\"value\": v} for " + member;
-            comrt::Throw(SCRIPT_E_WRONGANSWER);
-        }
+    Variant NextValue(const std::string& prompt) {
+        const MethodAnswer& a = NextAnswer(prompt);
+        if (!a.value) WrongAnswer("answers[" + std::to_string(nextAnswer_ - 1) + "] is no {\"value\": v} for " + prompt);
         return *a.value;
     }
 
@@ -347,6 +355,10 @@ public:
     }
 
 private:
+    [[noreturn]] void WrongAnswer(std::string note) {
+        note_ = std::move(note);
+        comrt::Throw(SCRIPT_E_WRONGANSWER);
+    }
     DDVariable* Variable(std::u16string_view name) const {
         return dynamic_cast<DDVariable*>(items_->Find(name, hosttypes::ItemKind_Variable));
     }
@@ -416,6 +428,13 @@ constexpr std::u16string_view kAdditionalStatusItems[] = {
 constexpr std::int32_t kAdditionalStatusCommand = 48;
 
 Json Text(BSTR text) { return Utf8(text); }
+
+// A prompt as a note names it: its member and the first line of its text.
+std::string Prompt(const char* member, const std::string& shown) {
+    std::string line = shown.substr(0, shown.find_first_of("\r\n"));
+    if (line.size() > 60) line = line.substr(0, 57) + "...";
+    return std::string(member) + " \"" + line + "\"";
+}
 
 std::int32_t I4(const Variant& v) {
     if (v.vt() == VT_EMPTY) return 0;
@@ -577,7 +596,10 @@ public:
             [&] {
                 MethodCall& c = run_->Record(Json::array({"SelectFromList", Text(text), Ids(ids), Text(options)}));
                 c.shown = Shown(text, ids);
-                const std::int32_t index = run_->NextIndex("SelectFromList");
+                const auto choices = EnglishSection(comrt::View(options));
+                const std::int32_t index = run_->NextIndex(
+                    Prompt("SelectFromList", c.shown),
+                    static_cast<std::size_t>(std::count(choices.begin(), choices.end(), u';')) + 1);
                 c.answer = index;
                 return index;
             },
@@ -589,7 +611,7 @@ public:
             [&] {
                 MethodCall& c = run_->Record(Json::array({"EditDeviceVariable", Text(text), Ids(ids), Text(variable)}));
                 c.shown = Shown(text, ids);
-                Variant value = run_->NextValue("EditDeviceVariable");
+                Variant value = run_->NextValue(Prompt("EditDeviceVariable", c.shown));
                 c.answer = VariantJson(*value);
                 run_->SetValue(comrt::View(variable), std::move(value));
                 return std::int32_t{0};
@@ -605,7 +627,7 @@ public:
                 MethodCall& c =
                     run_->Record(Json::array({"EditLocalVariable", Text(text), Ids(ids), run_->LocalName(target)}));
                 c.shown = Shown(text, ids);
-                const Variant value = run_->NextValue("EditLocalVariable");
+                const Variant value = run_->NextValue(Prompt("EditLocalVariable", c.shown));
                 Variant single;
                 comrt::check(VariantChangeType(single.put(), value.get(), 0, VT_R4));
                 *target = single->fltVal;
@@ -939,11 +961,18 @@ Json MethodRunResult::Calls() const {
     return out;
 }
 
+Json MethodRunResult::Returns() const {
+    Json out = Json::array();
+    for (const auto& c : calls) out.push_back(c.answer);
+    return out;
+}
+
 Json MethodRunResult::ToJson() const {
     nlohmann::ordered_json out;
     out["method"] = method;
     out["result"] = result;
     out["calls"] = Calls();
+    out["returns"] = Returns();
     return out;
 }
 
