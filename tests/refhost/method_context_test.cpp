@@ -828,7 +828,8 @@ TEST(DdhostRunTest, PrintsTheTranscriptForPeopleAndPrograms) {
     const Outcome json = Ddhost("run meth_a --json --script '" + script.path() + "'");
     ASSERT_EQ(json.status, 0) << json.output;
     EXPECT_EQ(nlohmann::ordered_json::parse(json.output),
-              nlohmann::ordered_json::parse(R"({"method": "meth_a", "result": 0, "calls": [["RETURN"]]})"));
+              nlohmann::ordered_json::parse(
+                  R"({"method": "meth_a", "result": 0, "calls": [["RETURN"]], "returns": [null]})"));
 
     const Outcome text = Ddhost("run meth_a");
     ASSERT_EQ(text.status, 0) << text.output;
