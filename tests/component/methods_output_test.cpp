@@ -307,6 +307,8 @@ struct OpeningCase {
     std::string keys;
 };
 
+void PrintTo(const OpeningCase& c, std::ostream* os) { *os << c.method; }
+
 class WriteProtectOpening : public MethodTest, public ::testing::WithParamInterface<OpeningCase> {
 protected:
     Json Transcript(const refhost::MethodRunResult& run) {
