@@ -963,7 +963,15 @@ Json MethodRunResult::Calls() const {
 
 Json MethodRunResult::Returns() const {
     Json out = Json::array();
-    for (const auto& c : calls) out.push_back(c.answer);
+    for (const auto& c : calls) {
+        // An edit gives the body its result (0 unless the script gave one);
+        // its answer shows the value stored.
+        const std::string member = c.call.at(0).get<std::string>();
+        if (member.rfind("Edit", 0) == 0 && !c.answer.is_null())
+            out.push_back(c.answer.is_object() && c.answer.contains("result") ? c.answer["result"] : Json(0));
+        else
+            out.push_back(c.answer);
+    }
     return out;
 }
 

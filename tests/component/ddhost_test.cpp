@@ -111,23 +111,26 @@ TEST_F(DdhostScripts, ScriptsThatDoNotFitAreRefusedByName) {
 TEST_F(DdhostScripts, JsonGivesWhatEveryCallReturned) {
     const Outcome o = Ddhost(
         "run loop_test --json --script '" +
-        Script(R"({"answers": [0, 0, 4], "sends": {"40": [{"response_code": 3}, {"response_code": 0}]}})") + "'");
+        Script(R"({"answers": [0, 0, 3, {"value": 5}, 4], "sends": {"40": [{"response_code": 3}, {"response_code": 0}]}})") +
+        "'");
     ASSERT_EQ(o.status, 0) << o.err;
     const Json run = Json::parse(o.out);
     const Json& calls = run["calls"];
     const Json& returns = run["returns"];
     ASSERT_EQ(returns.size(), calls.size());
-    std::vector<Json> chosen, sent, abortChecks;
+    std::vector<Json> chosen, sent, edits, abortChecks;
     for (std::size_t i = 0; i < calls.size(); ++i) {
         const std::string member = calls[i][0];
         if (member == "SelectFromList") chosen.push_back(returns[i]);
         if (member == "Send") sent.push_back(returns[i]);
+        if (member == "EditDeviceVariable") edits.push_back(returns[i]);
         if (member == "AbortRequested" || member == "ProcessAbort") abortChecks.push_back(returns[i]);
         if (member == "SetLocals" || member == "Acknowledge" || member == "RETURN") {
             EXPECT_TRUE(returns[i].is_null()) << i;
         }
     }
-    EXPECT_EQ(chosen, (std::vector<Json>{0, 0, 4}));
+    EXPECT_EQ(chosen, (std::vector<Json>{0, 0, 3, 4}));
+    EXPECT_EQ(edits, std::vector<Json>{0}) << "an edit returns its result, not the value it stored";
     ASSERT_GE(sent.size(), 2u);
     EXPECT_EQ(sent[0], 3) << "a send returns the device's response code";
     EXPECT_EQ(sent[1], 0);

@@ -190,8 +190,9 @@ struct MethodRunResult {
 
     // [[member, arguments...], ...].
     nlohmann::ordered_json Calls() const;
-    // What the host answered each call, in the order of Calls (null where
-    // the call gives nothing).
+    // What each call gave the body, in the order of Calls: the host's
+    // answer (the chosen index, a send's response code, a value read), for
+    // an edit its result; null where the call gives nothing.
     nlohmann::ordered_json Returns() const;
     // {"method", "result", "calls", "returns"}.
     nlohmann::ordered_json ToJson() const;
