@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -25,7 +24,6 @@
 #include <CLI/CLI.hpp>
 
 #include "comrt/classtable.h"
-#include "comrt/guid.h"
 #include "comrt/registry.h"
 #include "comrt/unicode.h"
 #include "refhost/commands.h"
@@ -111,10 +109,14 @@ abort_at  an abort is pending from the AbortRequested call numbered N
           (counting every AbortRequested of the run from 1), and from any
           ProcessAbort or Abort on, for the rest of the run.
 A run that makes more than 20000 calls on its contexts ends (0x8004DE03).
+A script whose values, sends or replies name no variable or command of the
+device, or with a SelectFromList index outside the prompt's options, is
+refused. Script errors exit with 2, other failed runs with 1.
 Transcript: every call on the method context, [member, arguments...];
 ["RUN_ABORT_METHOD", name] / ["END_ABORT_METHOD", name] around an abort
 method, ["RETURN"] when the method returned normally. --json prints
-{"method", "result", "calls"}.)";
+{"method", "result", "calls", "returns"}; returns holds what each call gave
+the body (an edit's result, a send's response code), null for nothing.)";
 
 // ------------------------------------------------------------ explaining failures
 
@@ -264,15 +266,18 @@ std::string ScriptMismatch(Host& host, const refhost::MethodScript& script, cons
     auto noVariable = [&](const std::u16string& name) { return !host.Find<refhost::DDVariable>(comrt::ToUtf8(name)); };
     for (const auto& [name, value] : script.values)
         if (noVariable(name)) return "values: no variable named \"" + comrt::ToUtf8(name) + "\"";
+    const auto sends = json.find("sends");
+    if (sends == json.end() || sends->empty()) return {};
+    // Command numbers are attributes: the commands are computed to learn them
+    // (from a snapshot, as a compute may add to the table).
+    std::vector<refhost::DDCommand*> commands;
+    for (const auto& e : host.ItemTable().Entries())
+        if (auto* command = dynamic_cast<refhost::DDCommand*>(e.item)) commands.push_back(command);
     std::set<std::int32_t> numbers;
-    for (const auto& e : host.ItemTable().Entries()) {
-        auto* command = dynamic_cast<refhost::DDCommand*>(e.item);
-        if (!command) continue;
+    for (auto* command : commands) {
         (void)host.Compute(command->NameUtf8());
         if (command->Number()) numbers.insert(*command->Number());
     }
-    const auto sends = json.find("sends");
-    if (sends == json.end()) return {};
     for (auto it = sends->begin(); it != sends->end(); ++it) {
         const std::string& key = it.key();
         const std::int32_t number = std::stoi(key);
