@@ -2,13 +2,17 @@
 # Builds everything and runs all tests. Usage: scripts/test.sh [--sanitize]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/scripts/deps.sh"
 build="$root/build"
 flags=(-DDDK_WERROR=ON)
-if [ "${1:-}" = "--sanitize" ]; then
-  build="$root/build-sanitize"
-  flags+=(-DDDK_SANITIZE=ON -DDDK_BENCH=OFF)
-fi
+case "$#:${1:-}" in
+  0:) ;;
+  1:--sanitize)
+    build="$root/build-sanitize"
+    flags+=(-DDDK_SANITIZE=ON -DDDK_BENCH=OFF)
+    ;;
+  *) echo "test.sh: unknown argument \"$1\"; usage: scripts/test.sh [--sanitize]" >&2; exit 2 ;;
+esac
+"$root/scripts/deps.sh" --tests
 jobs="$(nproc)"
 cmake -S "$root" -B "$build" "${flags[@]}" >/dev/null
 cmake --build "$build" -j "$jobs"

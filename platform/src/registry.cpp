@@ -6,16 +6,22 @@
 //   "ThreadingModel"="Apartment"
 //
 // Names are compared without regard to ASCII letter case and keep the case
-// they were created with. Every call reads the file; every change is written
-// to a temporary file that is renamed over the old one, under an advisory
-// lock so that changes of two processes never overwrite each other.
+// they were created with. Comment lines ('#' or ';') and blank lines stay
+// where they were, with the key or value that follows them. Every call reads
+// the file; every change is written to a temporary file beside it that is
+// renamed over the old one, under an advisory lock so that changes of two
+// processes never overwrite each other. A registry path that is a symbolic
+// link is written through to the link's target, whose mode is kept.
 #include "comrt/registry.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -24,6 +30,7 @@
 #include <mutex>
 #include <sstream>
 #include <string_view>
+#include <system_error>
 
 #include "comrt/comptr.h"
 
@@ -33,11 +40,32 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Comment and blank lines of the file, kept with what follows them.
+using Notes = std::vector<std::string>;
+
+struct Value {
+    std::string name;  // "" = default value
+    std::string data;
+    Notes notes;
+};
+
 struct Key {
     std::string name;
-    std::vector<std::pair<std::string, std::string>> values;  // "" = default value
+    std::vector<Value> values;
     std::vector<std::unique_ptr<Key>> children;
+    Notes notes;  // before the key's line; the root's: the head of the file
+    Notes tail;   // the root's: after the last key
 };
+
+// Why the last registry call that could not read or write the file failed.
+thread_local std::string lastError;
+
+[[noreturn]] void Fail(HRESULT hr, std::string why) {
+    lastError = std::move(why);
+    Throw(hr);
+}
+
+std::string SystemError(int error) { return std::generic_category().message(error); }
 
 bool SameName(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -155,24 +183,66 @@ bool Unquote(std::string_view line, std::size_t& pos, std::string* out) {
     return false;
 }
 
+void WriteNotes(const Notes& notes, std::ostream& out) {
+    for (const auto& n : notes) out << n << '\n';
+}
+
 void Write(const Key& k, const std::string& path, std::ostream& out) {
     if (!path.empty() || !k.values.empty()) {
+        if (!path.empty()) WriteNotes(k.notes, out);
         out << '[' << path << "]\n";
-        for (const auto& [name, data] : k.values) out << (name.empty() ? std::string("@") : Quote(name)) << '=' << Quote(data) << '\n';
+        for (const auto& v : k.values) {
+            WriteNotes(v.notes, out);
+            out << (v.name.empty() ? std::string("@") : Quote(v.name)) << '=' << Quote(v.data) << '\n';
+        }
     }
     for (const auto& c : k.children) Write(*c, path.empty() ? c->name : path + '\\' + c->name, out);
 }
 
-HRESULT Parse(std::istream& in, Key* root) {
+std::string Text(const Key& root) {
+    std::ostringstream out;
+    if (root.notes.empty())
+        out << "# comrt registry\n";
+    else
+        WriteNotes(root.notes, out);
+    Write(root, "", out);
+    WriteNotes(root.tail, out);
+    return out.str();
+}
+
+// Reads the file's text into root; a line that is no key, value or comment
+// fails with the file and line named.
+void Parse(std::istream& in, Key* root, const std::string& file) {
     std::string line;
     Key* current = root;
     std::vector<std::string> parts;
+    Notes notes;
+    bool head = true;  // no key or value yet: notes belong to the file's head
+    std::size_t number = 0;
+    auto damaged = [&](const char* what) {
+        Fail(REGDB_E_READREGDB, file + ": line " + std::to_string(number) + ": " + what);
+    };
     while (std::getline(in, line)) {
+        ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line[0] == '#' || line[0] == ';') continue;
+        if (line.empty() || line[0] == '#' || line[0] == ';') {
+            notes.push_back(line);
+            continue;
+        }
+        if (head) {
+            // The file's head ends at its last blank line; the comments after
+            // it belong to the first key.
+            auto blank = std::find(notes.rbegin(), notes.rend(), std::string());
+            root->notes.assign(notes.begin(), blank.base());
+            notes.erase(notes.begin(), blank.base());
+            head = false;
+        }
         if (line[0] == '[') {
-            if (line.back() != ']' || !SplitPath(line.substr(1, line.size() - 2), &parts)) return REGDB_E_READREGDB;
+            if (line.back() != ']' || !SplitPath(line.substr(1, line.size() - 2), &parts))
+                damaged("not a key name in [ ]");
             current = Create(root, parts);
+            current->notes.insert(current->notes.end(), notes.begin(), notes.end());
+            notes.clear();
             continue;
         }
         std::string name, data;
@@ -180,20 +250,23 @@ HRESULT Parse(std::istream& in, Key* root) {
         if (line[0] == '@') {
             pos = 1;
         } else if (!Unquote(line, pos, &name) || name.empty()) {
-            return REGDB_E_READREGDB;
+            damaged("not a value name in quotes, nor @");
         }
-        if (pos >= line.size() || line[pos] != '=') return REGDB_E_READREGDB;
+        if (pos >= line.size() || line[pos] != '=') damaged("no = after the value name");
         ++pos;
-        if (!Unquote(line, pos, &data) || pos != line.size()) return REGDB_E_READREGDB;
-        bool replaced = false;
+        if (!Unquote(line, pos, &data) || pos != line.size()) damaged("not one quoted text after =");
+        Value* value = nullptr;
         for (auto& v : current->values)
-            if (SameName(v.first, name)) {
-                v.second = data;
-                replaced = true;
-            }
-        if (!replaced) current->values.emplace_back(std::move(name), std::move(data));
+            if (SameName(v.name, name)) value = &v;
+        if (value)
+            value->data = std::move(data);
+        else
+            value = &current->values.emplace_back(Value{std::move(name), std::move(data), {}});
+        value->notes.insert(value->notes.end(), notes.begin(), notes.end());
+        notes.clear();
     }
-    return in.bad() ? REGDB_E_READREGDB : S_OK;
+    if (in.bad()) Fail(REGDB_E_READREGDB, file + ": cannot read: " + SystemError(errno));
+    (head ? root->notes : root->tail) = std::move(notes);
 }
 
 // ------------------------------------------------------------ the file
@@ -205,15 +278,36 @@ std::mutex& ProcessMutex() {
     return *m;
 }
 
+// The file that holds the registry: `path` itself, or where its chain of
+// symbolic links ends (the target need not exist yet).
+std::string Target(const std::string& path) {
+    fs::path p = path;
+    for (int links = 0;; ++links) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(p, ec))) return p.string();
+        if (links == 40) Fail(REGDB_E_READREGDB, path + ": too many symbolic links");
+        const fs::path next = fs::read_symlink(p, ec);
+        if (ec) Fail(REGDB_E_READREGDB, p.string() + ": cannot read the link: " + ec.message());
+        p = next.is_absolute() ? next : p.parent_path() / next;
+    }
+}
+
 class FileLock {
 public:
-    explicit FileLock(const std::string& path) {
-        fd_ = ::open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        if (fd_ >= 0) ::flock(fd_, LOCK_EX);
+    explicit FileLock(const std::string& file) {
+        const std::string path = file + ".lock";
+        fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (fd_ < 0) Fail(REGDB_E_WRITEREGDB, path + ": cannot open the lock file: " + SystemError(errno));
+        int rc = 0;
+        while ((rc = ::flock(fd_, LOCK_EX)) != 0 && errno == EINTR) {
+        }
+        if (rc != 0) {
+            const int error = errno;
+            ::close(fd_);
+            Fail(REGDB_E_WRITEREGDB, path + ": cannot lock: " + SystemError(error));
+        }
     }
-    ~FileLock() {
-        if (fd_ >= 0) ::close(fd_);
-    }
+    ~FileLock() { ::close(fd_); }
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
 
@@ -221,40 +315,65 @@ private:
     int fd_ = -1;
 };
 
-HRESULT Load(const std::string& path, Key* root) {
-    if (path.empty()) return S_OK;  // no place for a registry: nothing registered
+void Load(const std::string& file, Key* root) {
+    if (file.empty()) return;  // no place for a registry: nothing registered
     std::error_code ec;
-    auto status = fs::status(path, ec);
-    if (status.type() == fs::file_type::not_found) return S_OK;  // never written yet
-    if (ec || status.type() != fs::file_type::regular) return REGDB_E_READREGDB;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return REGDB_E_READREGDB;
-    return Parse(in, root);
+    auto status = fs::status(file, ec);
+    if (status.type() == fs::file_type::not_found) return;  // never written yet
+    if (ec) Fail(REGDB_E_READREGDB, file + ": " + ec.message());
+    if (status.type() != fs::file_type::regular) Fail(REGDB_E_READREGDB, file + " is no plain file");
+    std::ifstream in(file, std::ios::binary);
+    if (!in) Fail(REGDB_E_READREGDB, file + ": cannot read: " + SystemError(errno));
+    Parse(in, root, file);
 }
 
-HRESULT Save(const std::string& path, const Key& root) {
-    std::ostringstream text;
-    text << "# comrt registry\n";
-    Write(root, "", text);
-    const std::string data = text.str();
+// Makes a finished rename survive a crash; a file system that cannot sync a
+// folder (EINVAL) has nothing to make durable.
+void SyncFolder(const std::string& file) {
+    const fs::path folder = fs::path(file).has_parent_path() ? fs::path(file).parent_path() : fs::path(".");
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) Fail(REGDB_E_WRITEREGDB, folder.string() + ": cannot open the folder: " + SystemError(errno));
+    const int rc = ::fsync(fd);
+    const int error = errno;
+    ::close(fd);
+    if (rc != 0 && error != EINVAL) Fail(REGDB_E_WRITEREGDB, folder.string() + ": cannot sync: " + SystemError(error));
+}
 
+void Save(const std::string& file, const Key& root) {
+    // A file without write permission stays as it is, and an existing file
+    // keeps its mode.
+    mode_t mode = 0600;
+    struct stat st {};
+    if (::stat(file.c_str(), &st) == 0) {
+        if ((st.st_mode & 0222) == 0 || ::access(file.c_str(), W_OK) != 0)
+            Fail(REGDB_E_WRITEREGDB, file + " is read-only");
+        mode = st.st_mode & 07777;
+    }
+    const std::string data = Text(root);
     static std::atomic<unsigned> counter{0};
-    std::string temp = path + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++);
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return REGDB_E_WRITEREGDB;
+    const std::string temp = file + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++);
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) Fail(REGDB_E_WRITEREGDB, temp + ": cannot create: " + SystemError(errno));
     std::size_t done = 0;
-    while (done < data.size()) {
-        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n <= 0) break;
-        done += static_cast<std::size_t>(n);
+    int error = 0;
+    while (done < data.size() && error == 0) {
+        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n > 0)
+            done += static_cast<std::size_t>(n);
+        else if (n < 0 && errno != EINTR)
+            error = errno;
+        else if (n == 0)
+            error = EIO;
     }
-    bool ok = done == data.size() && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok || ::rename(temp.c_str(), path.c_str()) != 0) {
+    if (error == 0 && ::fchmod(fd, mode) != 0) error = errno;
+    if (error == 0 && ::fsync(fd) != 0) error = errno;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error == 0 && ::rename(temp.c_str(), file.c_str()) != 0) error = errno;
+    if (error != 0) {
         ::unlink(temp.c_str());
-        return REGDB_E_WRITEREGDB;
+        Fail(REGDB_E_WRITEREGDB, file + ": cannot write: " + SystemError(error));
     }
-    return S_OK;
+    SyncFolder(file);
 }
 
 // Runs `change` on the tree read from the file and writes the tree back when
@@ -264,15 +383,16 @@ HRESULT Modify(F&& change) {
     HRESULT result = S_OK;
     HRESULT hr = Guarded([&] {
         const std::string path = RegistryPath();
-        if (path.empty()) Throw(REGDB_E_WRITEREGDB);
+        if (path.empty()) Fail(REGDB_E_WRITEREGDB, "no registry file: neither COMRT_REGISTRY nor HOME is set");
         std::lock_guard guard(ProcessMutex());
+        const std::string file = Target(path);
         std::error_code ec;
-        if (fs::path(path).has_parent_path()) fs::create_directories(fs::path(path).parent_path(), ec);
-        FileLock lock(path);
+        if (fs::path(file).has_parent_path()) fs::create_directories(fs::path(file).parent_path(), ec);
+        FileLock lock(file);
         Key root;
-        check(Load(path, &root));
+        Load(file, &root);
         result = check(change(root));
-        if (result == S_OK) check(Save(path, root));
+        if (result == S_OK) Save(file, root);
     });
     return FAILED(hr) ? hr : result;
 }
@@ -281,12 +401,15 @@ template <class F>
 HRESULT Read(F&& query) {
     return Guarded([&] {
         Key root;
-        check(Load(RegistryPath(), &root));
+        const std::string path = RegistryPath();
+        if (!path.empty()) Load(Target(path), &root);
         check(query(root));
     });
 }
 
 }  // namespace
+
+std::string RegLastError() { return lastError; }
 
 std::string RegistryPath() {
     if (const char* p = std::getenv("COMRT_REGISTRY"); p && *p) return p;
@@ -301,11 +424,11 @@ HRESULT RegSetValue(const std::string& key, const std::string& valueName, const 
     return Modify([&](Key& root) {
         Key* k = Create(&root, parts);
         for (auto& v : k->values)
-            if (SameName(v.first, valueName)) {
-                v.second = data;
+            if (SameName(v.name, valueName)) {
+                v.data = data;
                 return S_OK;
             }
-        k->values.emplace_back(valueName, data);
+        k->values.push_back(Value{valueName, data, {}});
         return S_OK;
     });
 }
@@ -317,8 +440,8 @@ HRESULT RegGetValue(const std::string& key, const std::string& valueName, std::s
     return Read([&](Key& root) {
         if (Key* k = Find(&root, parts))
             for (const auto& v : k->values)
-                if (SameName(v.first, valueName)) {
-                    *data = v.second;
+                if (SameName(v.name, valueName)) {
+                    *data = v.data;
                     return S_OK;
                 }
         return REGDB_E_KEYMISSING;
@@ -365,7 +488,7 @@ HRESULT RegDeleteValue(const std::string& key, const std::string& valueName) {
         Key* k = Find(&root, parts);
         if (!k) return S_FALSE;
         for (auto it = k->values.begin(); it != k->values.end(); ++it)
-            if (SameName(it->first, valueName)) {
+            if (SameName(it->name, valueName)) {
                 k->values.erase(it);
                 return S_OK;
             }

@@ -3,6 +3,7 @@
 // host's own business and is not traced.
 #include <charconv>
 #include <cstdlib>
+#include <cstring>
 
 #include "comrt/picture.h"
 #include "comrt/safearray.h"
@@ -186,6 +187,9 @@ Json Host::DumpJson() {
 
 namespace {
 
+// The widest line a list is kept on; a longer list shows one entry a line.
+constexpr std::size_t kListWidth = 100;
+
 std::string ScalarText(const Json& v) {
     if (v.is_null()) return "(null)";
     if (v.is_boolean()) return v.get<bool>() ? "True" : "False";
@@ -196,6 +200,22 @@ std::string ScalarText(const Json& v) {
     return v.dump();
 }
 
+// A value that starts after `indent` plus its key: every further line of a
+// multi-line text stands one level deeper than the attribute.
+std::string IndentedText(const Json& v, const std::string& indent) {
+    std::string text = ScalarText(v);
+    if (!v.is_string() || text.find_first_of("\r\n") == std::string::npos) return text;
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        if (text[i] == '\n' || text[i] == '\r')
+            out += "\n" + indent + "  ";
+        else
+            out += text[i];
+    }
+    return out;
+}
+
 bool IsScalarList(const Json& v) {
     if (!v.is_array()) return false;
     for (const auto& e : v)
@@ -203,14 +223,21 @@ bool IsScalarList(const Json& v) {
     return true;
 }
 
-std::string ListText(const Json& v) {
-    if (v.empty()) return "(none)";
-    std::string text;
+// A list of scalars after "key:": on the line when it is short, else one
+// entry a line below the key.
+std::string ListText(const Json& v, const std::string& indent, std::size_t used) {
+    if (v.empty()) return " (none)\n";
+    std::string line;
+    bool multiLine = false;
     for (const auto& e : v) {
-        if (!text.empty()) text += ", ";
-        text += ScalarText(e);
+        if (!line.empty()) line += ", ";
+        line += ScalarText(e);
+        multiLine = multiLine || ScalarText(e).find_first_of("\r\n") != std::string::npos;
     }
-    return text;
+    if (!multiLine && used + 1 + line.size() <= kListWidth) return " " + line + "\n";
+    std::string out = "\n";
+    for (const auto& e : v) out += indent + "  - " + IndentedText(e, indent + "  ") + "\n";
+    return out;
 }
 
 void EmitObject(std::string& out, const Json& object, const std::string& indent, std::string firstPrefix = {});
@@ -220,9 +247,9 @@ void EmitValue(std::string& out, const std::string& key, const Json& v, const st
     out += prefix.empty() ? indent : prefix;
     out += key + ":";
     if (!v.is_structured()) {
-        out += " " + ScalarText(v) + "\n";
+        out += " " + IndentedText(v, indent) + "\n";
     } else if (IsScalarList(v)) {
-        out += " " + ListText(v) + "\n";
+        out += ListText(v, indent, indent.size() + key.size() + 1);
     } else if (v.is_object()) {
         out += v.empty() ? " (none)\n" : "\n";
         EmitObject(out, v, indent + "  ");
@@ -232,7 +259,7 @@ void EmitValue(std::string& out, const std::string& key, const Json& v, const st
             if (e.is_object() && !e.empty())
                 EmitObject(out, e, indent + "    ", indent + "  - ");
             else
-                out += indent + "  - " + (e.is_structured() ? e.dump() : ScalarText(e)) + "\n";
+                out += indent + "  - " + (e.is_structured() ? e.dump() : IndentedText(e, indent + "  ")) + "\n";
         }
     }
 }
@@ -272,12 +299,12 @@ std::string Host::DumpText() {
         attributes.erase("name");
         EmitObject(out, attributes, "  ");
     }
-    out += "\nCommand list: " + ListText(j["commandList"]) + "\n";
-    out += "Relation list: " + ListText(j["relationList"]) + "\n";
+    out += "\nCommand list:" + ListText(j["commandList"], "", std::strlen("Command list:"));
+    out += "Relation list:" + ListText(j["relationList"], "", std::strlen("Relation list:"));
     out += "Error log:";
     if (j["errorLog"].empty()) out += " (empty)";
     out += "\n";
-    for (const auto& text : j["errorLog"]) out += "  " + ScalarText(text) + "\n";
+    for (const auto& text : j["errorLog"]) out += "  " + IndentedText(text, "  ") + "\n";
     if (j.contains("computeFailures")) {
         out += "Compute failures:\n";
         for (const auto& f : j["computeFailures"]) out += "  " + ScalarText(f["name"]) + ": " + ScalarText(f["code"]) + "\n";

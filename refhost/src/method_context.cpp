@@ -181,6 +181,14 @@ std::optional<MethodScript> MethodScript::Parse(const nlohmann::json& script, st
     }
 }
 
+std::optional<Variant> ScriptValue(const nlohmann::json& value) {
+    try {
+        return ValueOf(value, "");
+    } catch (const ScriptError&) {
+        return std::nullopt;
+    }
+}
+
 MethodScript MethodScript::FromJson(const nlohmann::json& script) {
     std::string error;
     auto s = Parse(script, error);
@@ -239,37 +247,36 @@ public:
 
     // ---- answers and replies
 
-    const MethodAnswer& NextAnswer(const char* member) {
+    // `prompt` names the prompt in a note: its member and its text.
+    const MethodAnswer& NextAnswer(const std::string& prompt) {
         if (nextAnswer_ >= script_.answers.size()) {
-            note_ = std::string("no answer left for ") + member;
+            note_ = "no answer left for " + prompt;
             comrt::Throw(SCRIPT_E_NOANSWER);
         }
         return script_.answers[nextAnswer_++];
     }
-    std::int32_t NextIndex(const char* member) {
-        const MethodAnswer& a = NextAnswer(member);
-        if (!a.index) {
-            note_ = std::string("answer ") + std::to_string(nextAnswer_ - 1) + " is no index for " + member;
-            comrt::Throw(SCRIPT_E_WRONGANSWER);
-        }
+    // An index for a list of `options` options.
+    std::int32_t NextIndex(const std::string& prompt, std::size_t options) {
+        const MethodAnswer& a = NextAnswer(prompt);
+        const std::string which = "answers[" + std::to_string(nextAnswer_ - 1) + "]";
+        if (!a.index) WrongAnswer(which + " is no index for " + prompt);
+        if (script_.checkAnswers && (*a.index < 0 || static_cast<std::size_t>(*a.index) >= options))
+            WrongAnswer(which + " (" + std::to_string(*a.index) + ") is outside the " + std::to_string(options) +
+                        " options (0 to " + std::to_string(options - 1) + ") of " + prompt);
         return *a.index;
     }
-    Variant NextValue(const char* member) {
-        const MethodAnswer& a = NextAnswer(member);
-        if (!a.value || a.result) {
-            note_ = std::string("answer ") + std::to_string(nextAnswer_ - 1) + " is no {\"value\": v} for " + member;
-            comrt::Throw(SCRIPT_E_WRONGANSWER);
-        }
+    Variant NextValue(const std::string& prompt) {
+        const MethodAnswer& a = NextAnswer(prompt);
+        if (!a.value || a.result)
+            WrongAnswer("answers[" + std::to_string(nextAnswer_ - 1) + "] is no {\"value\": v} for " + prompt);
         return *a.value;
     }
     // An edit's answer: the value, where it gives one, and the result (0
     // unless it gives one).
-    const MethodAnswer& NextEdit(const char* member) {
-        const MethodAnswer& a = NextAnswer(member);
-        if (!a.value && !a.result) {
-            note_ = std::string("answer ") + std::to_string(nextAnswer_ - 1) + " is no {\"value\": v} for " + member;
-            comrt::Throw(SCRIPT_E_WRONGANSWER);
-        }
+    const MethodAnswer& NextEdit(const std::string& prompt) {
+        const MethodAnswer& a = NextAnswer(prompt);
+        if (!a.value && !a.result)
+            WrongAnswer("answers[" + std::to_string(nextAnswer_ - 1) + "] is no {\"value\": v} for " + prompt);
         return a;
     }
 
@@ -363,6 +370,10 @@ public:
     }
 
 private:
+    [[noreturn]] void WrongAnswer(std::string note) {
+        note_ = std::move(note);
+        comrt::Throw(SCRIPT_E_WRONGANSWER);
+    }
     DDVariable* Variable(std::u16string_view name) const {
         return dynamic_cast<DDVariable*>(items_->Find(name, hosttypes::ItemKind_Variable));
     }
@@ -432,6 +443,13 @@ constexpr std::u16string_view kAdditionalStatusItems[] = {
 constexpr std::int32_t kAdditionalStatusCommand = 48;
 
 Json Text(BSTR text) { return Utf8(text); }
+
+// A prompt as a note names it: its member and the first line of its text.
+std::string Prompt(const char* member, const std::string& shown) {
+    std::string line = shown.substr(0, shown.find_first_of("\r\n"));
+    if (line.size() > 60) line = line.substr(0, 57) + "...";
+    return std::string(member) + " \"" + line + "\"";
+}
 
 std::int32_t I4(const Variant& v) {
     if (v.vt() == VT_EMPTY) return 0;
@@ -593,7 +611,10 @@ public:
             [&] {
                 MethodCall& c = run_->Record(Json::array({"SelectFromList", Text(text), Ids(ids), Text(options)}));
                 c.shown = Shown(text, ids);
-                const std::int32_t index = run_->NextIndex("SelectFromList");
+                const auto choices = EnglishSection(comrt::View(options));
+                const std::int32_t index = run_->NextIndex(
+                    Prompt("SelectFromList", c.shown),
+                    static_cast<std::size_t>(std::count(choices.begin(), choices.end(), u';')) + 1);
                 c.answer = index;
                 return index;
             },
@@ -605,7 +626,7 @@ public:
             [&] {
                 MethodCall& c = run_->Record(Json::array({"EditDeviceVariable", Text(text), Ids(ids), Text(variable)}));
                 c.shown = Shown(text, ids);
-                const MethodAnswer& a = run_->NextEdit("EditDeviceVariable");
+                const MethodAnswer& a = run_->NextEdit(Prompt("EditDeviceVariable", c.shown));
                 if (a.value) {
                     c.answer = VariantJson(**a.value);
                     run_->SetValue(comrt::View(variable), *a.value);
@@ -624,7 +645,7 @@ public:
                 MethodCall& c =
                     run_->Record(Json::array({"EditLocalVariable", Text(text), Ids(ids), run_->LocalName(target)}));
                 c.shown = Shown(text, ids);
-                const Variant value = run_->NextValue("EditLocalVariable");
+                const Variant value = run_->NextValue(Prompt("EditLocalVariable", c.shown));
                 Variant single;
                 comrt::check(VariantChangeType(single.put(), value.get(), 0, VT_R4));
                 *target = single->fltVal;
@@ -958,11 +979,26 @@ Json MethodRunResult::Calls() const {
     return out;
 }
 
+Json MethodRunResult::Returns() const {
+    Json out = Json::array();
+    for (const auto& c : calls) {
+        // An edit gives the body its result (0 unless the script gave one);
+        // its answer shows the value stored.
+        const std::string member = c.call.at(0).get<std::string>();
+        if (member.rfind("Edit", 0) == 0 && !c.answer.is_null())
+            out.push_back(c.answer.is_object() && c.answer.contains("result") ? c.answer["result"] : Json(0));
+        else
+            out.push_back(c.answer);
+    }
+    return out;
+}
+
 Json MethodRunResult::ToJson() const {
     nlohmann::ordered_json out;
     out["method"] = method;
     out["result"] = result;
     out["calls"] = Calls();
+    out["returns"] = Returns();
     return out;
 }
 

@@ -260,6 +260,8 @@ struct ResultCase {
     std::int32_t assigned;  // the local's value when the run goes on
 };
 
+void PrintTo(const ResultCase& c, std::ostream* os) { *os << c.title; }
+
 class Results : public Frame, public ::testing::WithParamInterface<ResultCase> {};
 
 TEST_P(Results, ReachTheirLocalOnlyAfterTheCheck) {

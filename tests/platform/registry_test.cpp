@@ -243,6 +243,95 @@ TEST_F(RegistryTest, UnwritablePlaceIsReported) {
     EXPECT_EQ(comrt::RegSetValue("A", "", "x"), REGDB_E_WRITEREGDB);
 }
 
+TEST_F(RegistryTest, DamagedFileIsNamedWithItsLine) {
+    std::filesystem::create_directories(registry.dir() / "sub");
+    struct Case {
+        const char* text;
+        const char* says;
+    } const cases[] = {
+        {"# head\n[A]\n\"x\"=\"1\"\n\"unterminated=\"x\n", ": line 4: "},
+        {"[A\\\\B]\n", ": line 1: "},
+        {"[A]\n@\"x\"\n", ": line 2: "},
+        {"[A]\n@=\"x\" trailing\n", ": line 2: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::ofstream(registry.file(), std::ios::trunc) << c.text;
+        std::string data;
+        EXPECT_EQ(comrt::RegGetValue("A", "", &data), REGDB_E_READREGDB);
+        EXPECT_EQ(comrt::RegLastError().rfind(registry.file() + c.says, 0), 0u) << comrt::RegLastError();
+        EXPECT_EQ(comrt::RegSetValue("A", "", "y"), REGDB_E_READREGDB);
+        EXPECT_EQ(ReadFile(registry.file()), c.text) << "never overwritten";
+    }
+}
+
+TEST_F(RegistryTest, CommentLinesStayWithWhatFollowsThem) {
+    std::filesystem::create_directories(registry.dir() / "sub");
+    std::ofstream(registry.file()) << "# my registry\n\n; keep this key\n[A]\n# the default\n@=\"1\"\n"
+                                      "[B]\n\"x\"=\"2\"\n# last words\n";
+    ASSERT_EQ(comrt::RegSetValue("A", "", "one"), S_OK);
+    ASSERT_EQ(comrt::RegSetValue("A", "new", "3"), S_OK);
+    ASSERT_EQ(comrt::RegDeleteValue("B", "x"), S_OK);
+    EXPECT_EQ(ReadFile(registry.file()),
+              "# my registry\n\n; keep this key\n[A]\n# the default\n@=\"one\"\n\"new\"=\"3\"\n[B]\n# last words\n");
+    ASSERT_EQ(comrt::RegDeleteTree("A"), S_OK);
+    EXPECT_EQ(ReadFile(registry.file()), "# my registry\n\n[B]\n# last words\n")
+        << "a key's comments go with the key";
+}
+
+TEST_F(RegistryTest, WritesGoThroughASymbolicLinkAndKeepTheMode) {
+    namespace fs = std::filesystem;
+    fs::create_directories(registry.dir() / "sub");
+    fs::create_directories(registry.dir() / "real");
+    const fs::path target = registry.dir() / "real" / "registry";
+    std::ofstream(target) << "[A]\n@=\"old\"\n";
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::create_symlink("../real/registry", registry.file());  // relative to the link's folder
+
+    ASSERT_EQ(comrt::RegSetValue("A", "", "new"), S_OK);
+    EXPECT_TRUE(fs::is_symlink(registry.file())) << "the link stays a link";
+    EXPECT_NE(ReadFile(target.string()).find("@=\"new\""), std::string::npos) << ReadFile(target.string());
+    EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_TRUE(fs::exists(target.string() + ".lock")) << "the lock is the target's";
+    for (const auto& e : fs::directory_iterator(registry.dir() / "real"))
+        EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+
+    // A link whose target does not exist yet makes the target.
+    fs::remove(target);
+    ASSERT_EQ(comrt::RegSetValue("B", "", "x"), S_OK);
+    EXPECT_TRUE(fs::is_symlink(registry.file()));
+    EXPECT_TRUE(fs::is_regular_file(target));
+
+    // A loop of links is reported, not followed forever.
+    fs::remove(target);
+    fs::create_symlink("../sub/registry", target);
+    EXPECT_EQ(comrt::RegSetValue("C", "", "x"), REGDB_E_READREGDB);
+    EXPECT_NE(comrt::RegLastError().find("too many symbolic links"), std::string::npos) << comrt::RegLastError();
+}
+
+TEST_F(RegistryTest, AReadOnlyFileIsNotChanged) {
+    namespace fs = std::filesystem;
+    fs::create_directories(registry.dir() / "sub");
+    const std::string text = "[A]\n@=\"kept\"\n";
+    std::ofstream(registry.file()) << text;
+    fs::permissions(registry.file(), fs::perms::owner_read | fs::perms::group_read);
+    EXPECT_EQ(comrt::RegSetValue("A", "", "changed"), REGDB_E_WRITEREGDB);
+    EXPECT_EQ(comrt::RegLastError(), registry.file() + " is read-only");
+    EXPECT_EQ(ReadFile(registry.file()), text);
+    EXPECT_EQ(fs::status(registry.file()).permissions(), fs::perms::owner_read | fs::perms::group_read);
+    std::string data;
+    EXPECT_EQ(comrt::RegGetValue("A", "", &data), S_OK) << "reading goes on";
+    EXPECT_EQ(data, "kept");
+}
+
+TEST_F(RegistryTest, ALockThatCannotBeTakenStopsTheWrite) {
+    std::filesystem::create_directories(registry.file() + ".lock");  // a folder where the lock file should be
+    EXPECT_EQ(comrt::RegSetValue("A", "", "x"), REGDB_E_WRITEREGDB);
+    EXPECT_EQ(comrt::RegLastError().rfind(registry.file() + ".lock: cannot open the lock file: ", 0), 0u)
+        << comrt::RegLastError();
+    EXPECT_FALSE(std::filesystem::exists(registry.file())) << "nothing written unlocked";
+}
+
 // ------------------------------------------------------------ two processes
 
 TEST_F(RegistryTest, ChangesAreSeenByAnotherProcess) {

@@ -119,5 +119,20 @@ TEST_F(DumpTest, TextShowsEveryItemWithWholeTexts) {
     EXPECT_NE(text.find("  fake.ddl:  12, 34: reference evaluates to Nothing\n"), std::string::npos);
 }
 
+TEST_F(DumpTest, TextKeepsMultiLineTextsAndLongListsReadable) {
+    ASSERT_EQ(host->SetValue("dev_var", Variant::Str(u"first line\nsecond line\r\n  indented line")), S_OK);
+    for (int i = 0; i < 12; ++i)
+        host->Commands().Append(MakeReference(u"command_number_" + comrt::ToUtf16(std::to_string(i)), ItemKind_Command));
+    const std::string text = host->DumpText();
+    // Every further line of a text stands below its attribute, one level deeper.
+    EXPECT_NE(text.find("Variable dev_var\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\n  Value: first line\n    second line\n      indented line\n"), std::string::npos) << text;
+    // A list too long for one line shows one entry a line; a short one stays on its line.
+    EXPECT_NE(text.find("\nCommand list:\n  - cmd_a\n  - cmd_b\n  - command_number_0\n  - command_number_1\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("  - command_number_11\nRelation list: unit_a, refresh_a\n"), std::string::npos) << text;
+}
+
 }  // namespace
 }  // namespace refhost::testing

@@ -14,6 +14,8 @@ struct Scenario {
     std::function<HRESULT(Host&)> run;
 };
 
+void PrintTo(const Scenario& s, std::ostream* os) { *os << s.name; }
+
 const Scenario kScenarios[] = {
     {"InitVariables", [](Host&) {}, [](Host& h) { return h.Init(ItemKind_Variable); }},
     {"InitCommands", [](Host&) {}, [](Host& h) { return h.Init(ItemKind_Command); }},

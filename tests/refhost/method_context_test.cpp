@@ -82,10 +82,13 @@ protected:
 
     // Runs `body` as the body of meth_a under `script`.
     MethodRunResult Run(std::function<void(const Frame&)> body, const Json& script = Json::object()) {
+        return Run(std::move(body), MethodScript::FromJson(script));
+    }
+    MethodRunResult Run(std::function<void(const Frame&)> body, const MethodScript& script) {
         model->methodBody = [body](IDDKernel* k, IDDComponentModel* cm, BSTR* n, IDDItem** o, VARIANT_BOOL* a) {
             body(Frame{k, cm, n, o, a});
         };
-        auto result = host->RunMethod("meth_a", MethodScript::FromJson(script));
+        auto result = host->RunMethod("meth_a", script);
         model->methodBody = nullptr;
         return result;
     }
@@ -337,6 +340,41 @@ TEST_F(MethodContextTest, AnEditAnswerMayGiveItsResult) {
         },
         {{"answers", Json::array({{{"value", 1}, {"result", 1}}})}});
     EXPECT_EQ(refused.result, SCRIPT_E_WRONGANSWER);
+}
+
+TEST_F(MethodContextTest, CheckedAnswersFallWithinTheOptionsOfTheirPrompt) {
+    struct Case {
+        const char* title;
+        std::int32_t index;
+        bool checked;
+        const char* note;  // empty: the index reaches the body
+    } const cases[] = {
+        {"the first option", 0, true, ""},
+        {"the last option", 2, true, ""},
+        {"past the last", 3, true, "answers[0] (3) is outside the 3 options (0 to 2) of SelectFromList \"Pick one\""},
+        {"negative", -1, true, "answers[0] (-1) is outside the 3 options (0 to 2) of SelectFromList \"Pick one\""},
+        {"past the last, unchecked", 3, false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        MethodScript script = MethodScript::FromJson({{"answers", {c.index}}});
+        script.checkAnswers = c.checked;
+        std::int32_t chosen = -1;
+        const auto run = Run(
+            [&](const Frame& f) {
+                check(f.Open()->SelectFromList(BStr(u"|en|Pick one\nor another|fr|Choisir").get(), NoIds(),
+                                               BStr(u"|en|A;B;C|fr|W;X;Y;Z").get(), &chosen));
+            },
+            script);
+        const bool refused = *c.note != '\0';
+        EXPECT_EQ(run.result, refused ? SCRIPT_E_WRONGANSWER : S_OK);
+        EXPECT_EQ(run.note, c.note);
+        if (!refused) {
+            EXPECT_EQ(chosen, c.index);
+        }
+        // What each call returned stands beside it.
+        EXPECT_EQ(run.Returns(), refused ? Json::array({nullptr}) : Json::array({c.index, nullptr}));
+    }
 }
 
 TEST_F(MethodContextTest, ARunawayBodyIsStopped) {
@@ -862,7 +900,8 @@ TEST(DdhostRunTest, PrintsTheTranscriptForPeopleAndPrograms) {
     const Outcome json = Ddhost("run meth_a --json --script '" + script.path() + "'");
     ASSERT_EQ(json.status, 0) << json.output;
     EXPECT_EQ(nlohmann::ordered_json::parse(json.output),
-              nlohmann::ordered_json::parse(R"({"method": "meth_a", "result": 0, "calls": [["RETURN"]]})"));
+              nlohmann::ordered_json::parse(
+                  R"({"method": "meth_a", "result": 0, "calls": [["RETURN"]], "returns": [null]})"));
 
     const Outcome text = Ddhost("run meth_a");
     ASSERT_EQ(text.status, 0) << text.output;

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include "host_fixture.h"
@@ -35,6 +36,8 @@ public:
         else
             ::unsetenv("COMRT_REGISTRY");
     }
+
+    const std::filesystem::path& path() const { return path_; }
 
 private:
     std::filesystem::path path_;
@@ -155,6 +158,91 @@ TEST_F(ModuleTest, DdhostFailuresExitNonZeroWithTheCode) {
 
     const Outcome both = Ddhost(kModule + "--registered info");
     EXPECT_NE(both.status, 0);
+}
+
+TEST_F(ModuleTest, DdhostSetReadsAJsonValueElseText) {
+    struct Case {
+        const char* value;
+        Json expected;  // with its JSON type
+    } const cases[] = {
+        {"1", 1},
+        {"1.0", 1.0},
+        {"\"1\"", "1"},
+        {"true", true},
+        {"nan", "nan"},
+        {"inf", "inf"},
+        {"abc", "abc"},
+        {"-0x10", "-0x10"},
+        {"9007199254740992", 9007199254740992.0},
+        {"9007199254740993", "9007199254740993"},
+        {"-9007199254740993", "-9007199254740993"},
+        {"123456789012345678901234567890", "123456789012345678901234567890"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        const Outcome run = Ddhost(kModule + "dump --json --set 'dev_var=" + c.value + "'");
+        ASSERT_EQ(run.status, 0) << run.output;
+        const Json value = Json::parse(run.output)["items"][1]["Value"];
+        EXPECT_EQ(value, c.expected);
+        EXPECT_EQ(value.is_string(), c.expected.is_string());
+        EXPECT_EQ(value.is_number_float(), c.expected.is_number_float());
+    }
+}
+
+TEST_F(ModuleTest, DdhostRefusesBadInputWithAClearMessage) {
+    namespace fs = std::filesystem;
+    const fs::path scratch = fs::temp_directory_path() / ("ddhost-bad-" + std::to_string(::getpid()));
+    fs::create_directories(scratch);
+    const std::string text = (scratch / "text.dll").string();
+    std::ofstream(text) << std::string(200, 'x') << "\n";
+    const std::string registryFile = registry.path().string();
+    struct Case {
+        std::string args;
+        int status;
+        std::string says;
+    } const cases[] = {
+        {kModule + "dump --set nope=1", 2, "ddhost: --set nope=1: no variable named \"nope\" (0x8002802B)"},
+        {kModule + "dump --set dev_var=[1]", 2, "ddhost: --set dev_var=[1]: a list or an object is no value"},
+        {kModule + "dump --set =1", 2, "ddhost: --set needs NAME=VALUE, got \"=1\""},
+        {"--module /nonexistent/module.dll info", 1,
+         "ddhost: loading /nonexistent/module.dll failed: 0x800401F8: /nonexistent/module.dll: cannot open shared "
+         "object file: No such file or directory"},
+        {"--module '" + text + "' info", 1, "failed: 0x800401F8: " + text + ": invalid ELF header"},
+        {"--module '" + scratch.string() + "' dump", 1, "failed: 0x800401F8: " + scratch.string() + ": "},
+        {"--module '" COMRT_LIBRARY_PATH "' info", 1,
+         COMRT_LIBRARY_PATH " is no component module: it lacks the exports DllGetClassObject, DllCanUnloadNow, "
+                            "DllRegisterServer, DllUnregisterServer"},
+        {"--module '" COMRT_LIBRARY_PATH "' register", 1, "it lacks the exports DllGetClassObject"},
+        {"--registered info", 1,
+         "ddhost: loading the registered component failed: 0x80040152: nothing is registered in " + registryFile +
+             "; run `ddhost register` first"},
+        {"foo", 106, "ddhost: unknown subcommand \"foo\"; the subcommands are info, dump, run, register, unregister"},
+        {kModule + "frobnicate --json", 106, "ddhost: unknown subcommand \"frobnicate\""},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = Ddhost(c.args);
+        EXPECT_EQ(o.status, c.status) << c.args << "\n" << o.output;
+        EXPECT_NE(o.output.find(c.says), std::string::npos) << c.args << "\n" << o.output;
+    }
+    fs::remove_all(scratch);
+}
+
+TEST_F(ModuleTest, DdhostNamesTheRegistryFileAndLine) {
+    std::ofstream(registry.path()) << "# registry\n[DDCKRNH5F2B0301.DDDataModel\\CLSID]\n@=unquoted\n";
+    const std::string file = registry.path().string();
+    const Outcome load = Ddhost("--registered info");
+    EXPECT_EQ(load.status, 1);
+    EXPECT_NE(load.output.find("failed: 0x80040150: " + file + ": line 3: "), std::string::npos) << load.output;
+    const Outcome reg = Ddhost(kModule + "register");
+    EXPECT_EQ(reg.status, 1);
+    EXPECT_NE(reg.output.find("failed: 0x80040150: " + file + ": line 3: "), std::string::npos) << reg.output;
+
+    std::ofstream(registry.path(), std::ios::trunc) << "# registry\n";
+    std::filesystem::permissions(registry.path(), std::filesystem::perms::owner_read);
+    const Outcome readOnly = Ddhost(kModule + "register");
+    EXPECT_EQ(readOnly.status, 1);
+    EXPECT_NE(readOnly.output.find("failed: 0x80040151: " + file + " is read-only"), std::string::npos)
+        << readOnly.output;
 }
 
 TEST_F(ModuleTest, DdhostRegistersTheModule) {

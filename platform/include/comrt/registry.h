@@ -4,6 +4,8 @@
 // $COMRT_REGISTRY if set, otherwise $XDG_CONFIG_HOME/comrt/registry or
 // $HOME/.config/comrt/registry. Every call reads the file afresh and every
 // change is written back atomically, so two processes see each other's work.
+// A path that is a symbolic link is written through to its target; a file
+// without write permission is not changed (REGDB_E_WRITEREGDB).
 #pragma once
 
 #include <string>
@@ -14,6 +16,10 @@
 namespace comrt {
 // The file this process uses.
 COMRT_API std::string RegistryPath();
+// Why the last call of this thread that failed with REGDB_E_READREGDB or
+// REGDB_E_WRITEREGDB failed, naming the file (and the line of a damaged
+// file); empty when none has.
+COMRT_API std::string RegLastError();
 // Creates the key and its parents as needed. Empty value name = default value.
 COMRT_API HRESULT RegSetValue(const std::string& key, const std::string& valueName, const std::string& data);
 // REGDB_E_KEYMISSING when the key or value is absent.

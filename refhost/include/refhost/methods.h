@@ -124,7 +124,7 @@ private:
 // A prompt needs an answer and the script has none left.
 inline constexpr HRESULT SCRIPT_E_NOANSWER = MakeHResult(0x8004DE01u);
 // The next answer does not fit the prompt (a value for a selection, an index
-// for an edit).
+// for an edit, or with checkAnswers an index outside the options).
 inline constexpr HRESULT SCRIPT_E_WRONGANSWER = MakeHResult(0x8004DE02u);
 // The run made more than MaxContextCalls calls on its contexts.
 inline constexpr HRESULT SCRIPT_E_TOOMANYCALLS = MakeHResult(0x8004DE03u);
@@ -158,12 +158,20 @@ struct MethodScript {
     std::map<std::int32_t, std::vector<MethodReply>> sends;
     // The AbortRequested call (from 1) from which an abort is pending.
     std::optional<std::uint32_t> abortAt;
+    // An index outside the options of its SelectFromList is a wrong answer
+    // instead of reaching the body (ddhost's runs; tests of a body's own
+    // handling of such an index leave it off). Not part of the JSON.
+    bool checkAnswers = false;
 
     // The script, or nullopt with `error` saying what is wrong.
     static std::optional<MethodScript> Parse(const nlohmann::json& script, std::string& error);
     // The same; a bad script throws comrt::ComError(E_INVALIDARG).
     static MethodScript FromJson(const nlohmann::json& script);
 };
+
+// A value as a script gives it (see MethodScript); nullopt for a list or an
+// object.
+std::optional<Variant> ScriptValue(const nlohmann::json& value);
 
 // ------------------------------------------------------------ transcripts
 
@@ -186,7 +194,11 @@ struct MethodRunResult {
 
     // [[member, arguments...], ...].
     nlohmann::ordered_json Calls() const;
-    // {"method", "result", "calls"}.
+    // What each call gave the body, in the order of Calls: the host's
+    // answer (the chosen index, a send's response code, a value read), for
+    // an edit its result; null where the call gives nothing.
+    nlohmann::ordered_json Returns() const;
+    // {"method", "result", "calls", "returns"}.
     nlohmann::ordered_json ToJson() const;
     // The run as a dialog, for a person.
     std::string ToText() const;
