@@ -26,12 +26,6 @@ std::string Closing(const std::string& locals) {
     return Text({locals, R"(["Acknowledge","Return loop to automatic control.",0])", Check, Return});
 }
 
-// The common opening of a write-protected device and the abort exit it ends in.
-std::string WriteProtected(std::string_view keys) {
-    return Text({Usual, R"(["SendCommand",15])", Check, R"(["GetIntegerValue","write_protect"])", Locals(keys),
-                 WriteProtectRefusal, EmptyExit, Return});
-}
-
 constexpr std::string_view PvCode = R"(["GetIntegerValue","primary_variable_code"])";
 
 std::string Repeat(const std::string& piece, int times) {
@@ -70,7 +64,6 @@ std::vector<MethodCase> RecallCases() {
          Text({RecallStart, Recall, R"(["DisplayResponseCode",181,99])", Check, Closing(RecallLocals)})},
         {"AbortAtTheConfirmationAssignsNothing", "recallFactTrimMethod", R"({"answers": [0], "abort_at": 4})",
          Text({RecallStart, EmptyExit, Return})},
-        {"WriteProtected", "recallFactTrimMethod", R"({"values": {"write_protect": 1}})", WriteProtected(RecallKeys)},
         {"AbortAtTheLoopWarning", "recallFactTrimMethod", R"({"abort_at": 2})",
          Text({Usual, Opening(RecallKeys), EmptyExit, Return})},
     };
@@ -212,8 +205,6 @@ std::vector<MethodCase> DampingCases() {
          Text({DampingStart(), DampingEditStep(volume), DampingConfirmation(volume), Closing(DampingLocals)})},
         {"AbortAtTheEdit", "set_damping_method_basic", WithCode(0, R"(, "answers": [{"value": 2.5}], "abort_at": 6)"),
          Text({DampingStart(), DampingEdit(volume), EmptyExit, Return})},
-        {"WriteProtected", "set_damping_method_basic", R"({"values": {"write_protect": 1}})",
-         WriteProtected(DampingKeys)},
         {"AbortAtTheLoopWarning", "set_damping_method_basic", R"({"abort_at": 2})",
          Text({DampingStart(), EmptyExit, Return})},
     };
@@ -365,8 +356,6 @@ std::vector<MethodCase> TrimCases() {
          Text({TrimStart, FixZero, Refused(40, 16), R"(["ProcessAbort"])", Check, TrimSwap, zero, FixGain,
                Refused(40, 16), R"(["ProcessAbort"])", Check, gain, R"(["ProcessAbort"])", Check, Return}),
          true},
-        {"WriteProtected", "transmitter_dac_trim_basic", R"({"values": {"write_protect": 1}})",
-         WriteProtected(TrimKeys)},
         // As an abort method only the device could end the loop: it gives
         // up after five refusals in a row.
         {"RunAsAbortMethodGivesUpOnARefusingDevice", "transmitter_dac_trim_basic",
@@ -588,7 +577,6 @@ std::vector<MethodCase> WizardCases() {
          Text({Usual, Opening(AoKeys), PrimaryVariableStage(false), UnitsStage(0), SensorInformation,
                RangePass(0, true), Reentry(9), RangePass(0, false), R"(["DisplayResponseCode",35,7])", Check,
                RangePass(0, false), DampingStage(0), Closing(AoLocals)})},
-        {"WriteProtected", "ao_method_basic", R"({"values": {"write_protect": 1}})", WriteProtected(AoKeys)},
         // As an abort method only the device could end the repeated entry
         // after a "Yes": it gives up after five refusals in a row.
         {"RunAsAbortMethodGivesUpOnRefusedRangeValues", "ao_method_basic",

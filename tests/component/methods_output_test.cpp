@@ -336,7 +336,16 @@ INSTANTIATE_TEST_SUITE_P(
         OpeningCase{"keenReset_method_basic", R"("status","choice","result","scratch","reenter","fscratch","varid")"},
         OpeningCase{"configure_keen_fluid_method_basic", R"("status","choice","result","select","fscratch","varid")"},
         OpeningCase{"manual_adlust_method_basic", R"("status","choice","select","result","scratch","reenter",)"
-                                                  R"("fscratch","keenGasDetectWindow_local","varid")"}),
+                                                  R"("fscratch","keenGasDetectWindow_local","varid")"},
+        OpeningCase{"recallFactTrimMethod", R"("status","choice")"},
+        OpeningCase{"set_damping_method_basic", R"("status","varid","reenter","doagain")"},
+        OpeningCase{"transmitter_dac_trim_basic",
+                    R"("retry","status","var_ids","disp_string1","disp_string2","slen1","slen2")"},
+        OpeningCase{"ao_method_basic", R"("status","varid","choice","pv_local_in","send_orig_values","doagain",)"
+                                       R"("retry","ansi_lowerrangevalue","ansi_upperrangevalue")"},
+        OpeningCase{"pulseOutputModeMethod_basic",
+                    R"("status","varid","choice1","choice2","choice3","choice4","spec_time_base","flow_units",)"
+                    R"("moveahead","base_units","pulse_factor","flow_side","freq_side","ftemp")"}),
     [](const auto& p) { return p.param.method; });
 
 // Each prompt of a loop gets a table of its own with the locals as they

@@ -88,8 +88,8 @@ const Prompts MassPrompts{ByRate + MassRateLine,
                           "%[.7f]{0} %{1}.\r\n\r\nSet the pulse scaling:",
                           UnitConfirmation};
 
-// A scaled mode as its Part states it.
-struct ModeSpec {
+// A scaled mode: its flow unit, base time, unit preset and prompts.
+struct ScaledMode {
     int mode;
     std::string flowUnits;
     std::string rateBaseTime;  // the base time variable read in rate scaling, or ""
@@ -98,10 +98,10 @@ struct ModeSpec {
     const Prompts& prompts;
 };
 
-const ModeSpec Volume{2, "volumeFlowUnits", "specialBaseTimeUnits_VF", true, true, VolumePrompts};
-const ModeSpec Velocity{3, "velocityFlowUnits", "", false, true, VelocityPrompts};
-const ModeSpec Mass{4, "massFlowUnits", "", true, true, MassPrompts};
-const ModeSpec CorrectedVolume{5, "correctedVolumeUnit", "specialBaseTimeUnits_CVF", false, false, VelocityPrompts};
+const ScaledMode Volume{2, "volumeFlowUnits", "specialBaseTimeUnits_VF", true, true, VolumePrompts};
+const ScaledMode Velocity{3, "velocityFlowUnits", "", false, true, VelocityPrompts};
+const ScaledMode Mass{4, "massFlowUnits", "", true, true, MassPrompts};
+const ScaledMode CorrectedVolume{5, "correctedVolumeUnit", "specialBaseTimeUnits_CVF", false, false, VelocityPrompts};
 
 const std::string ScalingChoice =
     Text({PulseLocals,
@@ -109,43 +109,43 @@ const std::string ScalingChoice =
           R"(engineering units:",0,"|en|Pulse Scaling Based on Flow Rate;Pulse Scaling Based on Flow Unit"])",
           Check});
 
-// The reads that open rate and unit scaling; the base time where a Part reads it.
-std::string Reads(const ModeSpec& m, bool withBaseTime) {
+// The reads that open rate and unit scaling; the base time where the mode reads it.
+std::string Reads(const ScaledMode& m, bool withBaseTime) {
     return Text({R"(["GetFloatValue","pulseOutputFactor"])", Call("GetIntegerValue", m.flowUnits),
                  withBaseTime ? Call("GetIntegerValue", m.rateBaseTime) : "", Call("GetVariableId", m.flowUnits),
                  Check});
 }
 
-Json RateIds(const ModeSpec& m) { return Json::array({"pulseOutputFactor", "pulseOutputFactorUnits", m.flowUnits}); }
+Json RateIds(const ScaledMode& m) { return Json::array({"pulseOutputFactor", "pulseOutputFactorUnits", m.flowUnits}); }
 
-std::string RateMenu(const ModeSpec& m) {
+std::string RateMenu(const ScaledMode& m) {
     return Text({PulseLocals,
                  Call("SelectFromList", m.prompts.rateMenu, RateIds(m), "|en|Set Flow Rate;Set Frequency;Continue"),
                  Check});
 }
-std::string FlowRateEdit(const ModeSpec& m) {
+std::string FlowRateEdit(const ScaledMode& m) {
     return Text({PulseLocals, Call("EditLocalVariable", m.prompts.flowRateEdit, RateIds(m), "flow_side"), Check});
 }
-std::string FrequencyEdit(const ModeSpec& m) {
+std::string FrequencyEdit(const ScaledMode& m) {
     return Text({PulseLocals, Call("EditLocalVariable", m.prompts.frequencyEdit, RateIds(m), "freq_side"), Check});
 }
-std::string RateConfirmation(const ModeSpec& m) {
+std::string RateConfirmation(const ScaledMode& m) {
     return Text(
         {PulseLocals, Call("SelectFromList", m.prompts.rateConfirmation, RateIds(m), "|en|Yes;No;Try again"), Check});
 }
-std::string RateWrite(const ModeSpec& m, double factor) {
+std::string RateWrite(const ScaledMode& m, double factor) {
     return Text({Call("AssignInteger", "pulseOutputMode", m.mode), Call("SetFloatValue", "pulseOutputFactor", factor),
                  Send137});
 }
 
 // Rate scaling that sets the flow rate, then the frequency, continues and
 // answers "Yes".
-std::string BothSidesSent(const ModeSpec& m, double factor) {
+std::string BothSidesSent(const ScaledMode& m, double factor) {
     return Text({Reads(m, !m.rateBaseTime.empty()), RateMenu(m), FlowRateEdit(m), RateMenu(m), FrequencyEdit(m),
                  RateMenu(m), RateConfirmation(m), RateWrite(m, factor)});
 }
 
-std::string UnitPreset(const ModeSpec& m, int baseUnits, double factor) {
+std::string UnitPreset(const ScaledMode& m, int baseUnits, double factor) {
     if (m.assignPreset)
         return Text({Call("AssignInteger", "pulseOutputMode", m.mode),
                      Call("SetIntegerValue", "pulseOutputFactorUnits", baseUnits),
@@ -156,7 +156,7 @@ std::string UnitPreset(const ModeSpec& m, int baseUnits, double factor) {
 }
 
 // One pass of unit scaling up to the confirmation's check.
-std::string UnitPass(const ModeSpec& m) {
+std::string UnitPass(const ScaledMode& m) {
     return Text(
         {R"(["GetVariableId","pulseOutputFactor"])", Check, R"(["GetVariableId","pulseOutputFactorUnits"])", Check,
          PulseLocals,
@@ -200,9 +200,6 @@ std::vector<MethodCase> PulseCases() {
                R"(["EditDeviceVariable","|en|Pulse Output Mode\r\n\r\nSelect the 'Pulse Output Mode':",0,)"
                R"("pulseOutputMode_local"])",
                Check, EmptyExit, Return})},
-        {"WriteProtected", method, R"({"values": {"write_protect": 1}})",
-         Text({Usual, R"(["SendCommand",15])", Check, R"(["GetIntegerValue","write_protect"])", PulseLocals,
-               WriteProtectRefusal, EmptyExit, Return})},
         {"AbortAtTheLoopWarning", method, R"({"abort_at": 2})", Text({Usual, Opening(PulseKeys), EmptyExit, Return})},
         {"AScalingChoiceOutsideTheListReadsNothing", method, PulseScript(2, "", ", 2"),
          Text({PulseStart, ScalingChoice, PulseClosing})},
@@ -294,8 +291,8 @@ INSTANTIATE_TEST_SUITE_P(Methods, PulseOutputMode, ::testing::ValuesIn(PulseCase
 
 // ------------------------------------------------------------ tables
 
-const ModeSpec* SpecOf(int mode) {
-    for (const ModeSpec* m : {&Volume, &Velocity, &Mass, &CorrectedVolume})
+const ScaledMode* ScaledModeOf(int mode) {
+    for (const ScaledMode* m : {&Volume, &Velocity, &Mass, &CorrectedVolume})
         if (m->mode == mode) return m;
     return nullptr;
 }
@@ -314,7 +311,7 @@ class TimeBases : public MethodTest, public ::testing::WithParamInterface<TimeBa
 
 TEST_P(TimeBases, GiveTheFirstFrequency) {
     const TimeBaseCase& c = GetParam();
-    const ModeSpec& m = *SpecOf(c.mode);
+    const ScaledMode& m = *ScaledModeOf(c.mode);
     const std::string values =
         "\"" + m.flowUnits + "\": " + std::to_string(c.flowUnits) + R"(, "specialBaseTimeUnits_VF": )" +
         std::to_string(c.baseTime) + R"(, "specialBaseTimeUnits_MF": )" + std::to_string(c.baseTime) +
@@ -364,7 +361,7 @@ class BaseUnits : public MethodTest, public ::testing::WithParamInterface<BaseUn
 
 TEST_P(BaseUnits, ArePresetBeforeTheFirstEdit) {
     const BaseUnitCase& c = GetParam();
-    const ModeSpec& m = *SpecOf(c.mode);
+    const ScaledMode& m = *ScaledModeOf(c.mode);
     const auto run =
         Run("pulseOutputModeMethod_basic",
             PulseScript(c.mode, "\"" + m.flowUnits + "\": " + std::to_string(c.flowUnits), R"(, 1, {"value": 1}, 1)"));
