@@ -57,12 +57,14 @@ void RunStepLoop(MethodRun& m, CharArray& status, Ids& varid, Int& choice, const
         m.AssignInteger(u"digitalFilterControlCode", s.codes[choice]);
         if (m.Send(147, status)) return;
         if (s.pauseFirst && UpdatingValues(m)) return;
-        if (status.ResponseCode() == AtLimit) {
-            if (m.Acknowledge(s.limitText)) return;
-        } else if (status.ResponseCode() != 0) {
-            if (m.DisplayResponseCode(147, status)) return;
-        } else if (!s.pauseFirst) {
-            if (UpdatingValues(m)) return;
+        if (status.ResponseCode() != 0) {
+            if (status.ResponseCode() == AtLimit) {
+                if (m.Acknowledge(s.limitText)) return;
+            } else if (m.DisplayResponseCode(147, status)) {
+                return;
+            }
+        } else if (!s.pauseFirst && UpdatingValues(m)) {
+            return;
         }
     }
     for (const std::int32_t command : s.after)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "methods_parameter_support.h"
+#include "refhost/references.h"
 
 namespace ddk::testing {
 namespace {
@@ -123,6 +124,33 @@ TEST_F(MethodTest, NumberOfTriesStaysZero) {
     EXPECT_EQ(tables, 5u);
 }
 
+// The response code of command 147 is read afresh for each test made on it:
+// once where it is 0, twice for the limit, and once more to show any other.
+TEST_F(MethodTest, EachTestOfTheStepReplyReadsTheCodeAfresh) {
+    struct ReplyReads {
+        const char* method;
+        int code;
+        std::size_t reads;
+    };
+    const ReplyReads cases[] = {
+        {"lowFlowCutoffMethod", 0, 1}, {"lowFlowCutoffMethod", 14, 2}, {"lowFlowCutoffMethod", 16, 3},
+        {"filterAdjustMethod", 0, 1},  {"filterAdjustMethod", 14, 2},  {"filterAdjustMethod", 32, 3},
+        {"triggerLevelMethod", 0, 1},  {"triggerLevelMethod", 14, 2},  {"triggerLevelMethod", 7, 3},
+    };
+    for (const ReplyReads& c : cases) {
+        SCOPED_TRACE(std::string(c.method) + " " + std::to_string(c.code));
+        refhost::Trace::Clear();
+        refhost::Trace::On();
+        const auto run =
+            Run(c.method, R"({"answers": [0, 2], "sends": {"147": {"response_code": )" + std::to_string(c.code) + "}}}");
+        refhost::Trace::Off();
+        ASSERT_EQ(run.result, S_OK);
+        std::size_t reads = 0;
+        for (const std::string& line : refhost::Trace::Lines()) reads += line.starts_with("IDDCharArray.Element");
+        EXPECT_EQ(reads, c.reads);
+    }
+}
+
 // ------------------------------------------------------------ trigger level
 
 const std::string TriggerStart = Text({Usual, Opening(StepKeys), R"(["SetRetryCount",3])"});
@@ -174,6 +202,53 @@ TEST_P(TriggerLevel, Transcript) {
     EXPECT_TRUE(host().Log().Texts().empty()) << "no element and every resolved units variable go unreported";
 }
 INSTANTIATE_TEST_SUITE_P(Methods, TriggerLevel, ::testing::ValuesIn(TriggerCases()), CaseName);
+
+// The units of the primary variable where the items give no variable: the
+// site's own text in every pass, and "!Nothing!" looked up in its place.
+class TriggerLevelUnits : public MethodTest {
+protected:
+    void SetUp() override {
+        MethodTest::SetUp();
+        ASSERT_EQ(host().Compute("deviceVariables"), S_OK);
+        ASSERT_EQ(host().Compute("volFlowRate"), S_OK);
+    }
+    void ElementZeroRefersTo(ComPtr<hosttypes::IDDReference> reference) {
+        for (const auto& element : host().Find<refhost::DDArray>("deviceVariables")->ElementList()->Elements())
+            if (auto* own = refhost::HostCast<refhost::DDArrayElement>(element); own && own->Index() == 0)
+                own->Set(0, reference);
+    }
+    void UnitsMemberRefersTo(ComPtr<hosttypes::IDDReference> reference) {
+        for (const auto& member : host().Find<refhost::DDCollection>("volFlowRate")->MemberList()->Entries())
+            if (auto* own = refhost::HostCast<refhost::DDCollectionMember>(member);
+                own && own->Name() && own->Name()->view() == u"DIGITAL_UNITS")
+                own->Set(u"DIGITAL_UNITS", reference);
+    }
+    // Two passes, each reporting the text.
+    void ExpectReportedInEachPass(const std::u16string& text) {
+        const auto run = Run("triggerLevelMethod", R"({"values": {"primary_variable_code": 0}, "answers": [5, 2]})");
+        ASSERT_EQ(run.result, S_OK) << run.note;
+        Json calls = Json::array();
+        for (const auto& call : run.calls) calls.push_back(call.call);
+        const std::string nothing = TriggerPass("!Nothing!");
+        EXPECT_EQ(calls, Calls({TriggerStart, nothing, nothing, Closing(StepKeys)}));
+        EXPECT_EQ(host().Log().Texts(), (std::vector<std::u16string>{text, text}));
+    }
+};
+
+TEST_F(TriggerLevelUnits, AnElementThatIsNoCollection) {
+    ElementZeroRefersTo(refhost::MakeReference(u"volumeFlowUnits", hosttypes::ItemKind_Variable));
+    ExpectReportedInEachPass(u"5F2B0301methods_basic.dd:1309, 42: reference must evaluate to collections");
+}
+
+TEST_F(TriggerLevelUnits, AMemberThatNamesNothing) {
+    UnitsMemberRefersTo(ComPtr<hosttypes::IDDReference>());
+    ExpectReportedInEachPass(u"5F2B0301methods_basic.dd:1309, 78: reference evaluates to Nothing");
+}
+
+TEST_F(TriggerLevelUnits, AMemberThatIsNoVariable) {
+    UnitsMemberRefersTo(refhost::MakeReference(u"volFlowRate", hosttypes::ItemKind_Collection));
+    ExpectReportedInEachPass(u"5F2B0301methods_basic.dd:1309, 78: reference must evaluate to Variable");
+}
 
 // A step loop, with the reference evaluation in every pass.
 TEST(ParameterSweep, AStepLoopUnwindsEveryFailureWithoutAbortMethods) {
