@@ -218,29 +218,8 @@ INSTANTIATE_TEST_SUITE_P(Methods, Damping, ::testing::ValuesIn(DampingCases()), 
 
 // The unit reference of the edit prompt when the description's items do not
 // give a variable: the site's text in the log, "!Nothing!" to the context.
-class DampingUnitReference : public MethodTest {
+class DampingUnitReference : public UnitReferenceTest {
 protected:
-    void SetUp() override {
-        MethodTest::SetUp();
-        ASSERT_EQ(host().Compute("deviceVariables"), S_OK);
-        ASSERT_EQ(host().Compute("volFlowRate"), S_OK);
-    }
-    void PointElementZeroAt(ComPtr<hosttypes::IDDReference> reference) {
-        auto* array = host().Find<refhost::DDArray>("deviceVariables");
-        ASSERT_NE(array, nullptr);
-        for (const auto& element : array->ElementList()->Elements()) {
-            auto* own = refhost::HostCast<refhost::DDArrayElement>(element);
-            if (own && own->Index() == 0) own->Set(0, std::move(reference));
-        }
-    }
-    void PointUnitsAt(ComPtr<hosttypes::IDDReference> reference) {
-        auto* collection = host().Find<refhost::DDCollection>("volFlowRate");
-        ASSERT_NE(collection, nullptr);
-        for (const auto& member : collection->MemberList()->Entries()) {
-            auto* own = refhost::HostCast<refhost::DDCollectionMember>(member);
-            if (own && own->Name() && own->Name()->view() == u"DIGITAL_UNITS") own->Set(u"DIGITAL_UNITS", reference);
-        }
-    }
     // An out-of-range entry runs the edit step, and so the reference, twice.
     void ExpectReportedTwice(const std::u16string& text) {
         const auto run =

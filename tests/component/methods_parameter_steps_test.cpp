@@ -205,24 +205,8 @@ INSTANTIATE_TEST_SUITE_P(Methods, TriggerLevel, ::testing::ValuesIn(TriggerCases
 
 // The units of the primary variable where the items give no variable: the
 // site's own text in every pass, and "!Nothing!" looked up in its place.
-class TriggerLevelUnits : public MethodTest {
+class TriggerLevelUnits : public UnitReferenceTest {
 protected:
-    void SetUp() override {
-        MethodTest::SetUp();
-        ASSERT_EQ(host().Compute("deviceVariables"), S_OK);
-        ASSERT_EQ(host().Compute("volFlowRate"), S_OK);
-    }
-    void ElementZeroRefersTo(ComPtr<hosttypes::IDDReference> reference) {
-        for (const auto& element : host().Find<refhost::DDArray>("deviceVariables")->ElementList()->Elements())
-            if (auto* own = refhost::HostCast<refhost::DDArrayElement>(element); own && own->Index() == 0)
-                own->Set(0, reference);
-    }
-    void UnitsMemberRefersTo(ComPtr<hosttypes::IDDReference> reference) {
-        for (const auto& member : host().Find<refhost::DDCollection>("volFlowRate")->MemberList()->Entries())
-            if (auto* own = refhost::HostCast<refhost::DDCollectionMember>(member);
-                own && own->Name() && own->Name()->view() == u"DIGITAL_UNITS")
-                own->Set(u"DIGITAL_UNITS", reference);
-    }
     // Two passes, each reporting the text.
     void ExpectReportedInEachPass(const std::u16string& text) {
         const auto run = Run("triggerLevelMethod", R"({"values": {"primary_variable_code": 0}, "answers": [5, 2]})");
@@ -236,17 +220,17 @@ protected:
 };
 
 TEST_F(TriggerLevelUnits, AnElementThatIsNoCollection) {
-    ElementZeroRefersTo(refhost::MakeReference(u"volumeFlowUnits", hosttypes::ItemKind_Variable));
+    PointElementZeroAt(refhost::MakeReference(u"volumeFlowUnits", hosttypes::ItemKind_Variable));
     ExpectReportedInEachPass(u"5F2B0301methods_basic.dd:1309, 42: reference must evaluate to collections");
 }
 
 TEST_F(TriggerLevelUnits, AMemberThatNamesNothing) {
-    UnitsMemberRefersTo(ComPtr<hosttypes::IDDReference>());
+    PointUnitsAt(ComPtr<hosttypes::IDDReference>());
     ExpectReportedInEachPass(u"5F2B0301methods_basic.dd:1309, 78: reference evaluates to Nothing");
 }
 
 TEST_F(TriggerLevelUnits, AMemberThatIsNoVariable) {
-    UnitsMemberRefersTo(refhost::MakeReference(u"volFlowRate", hosttypes::ItemKind_Collection));
+    PointUnitsAt(refhost::MakeReference(u"volFlowRate", hosttypes::ItemKind_Collection));
     ExpectReportedInEachPass(u"5F2B0301methods_basic.dd:1309, 78: reference must evaluate to Variable");
 }
 

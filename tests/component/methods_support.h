@@ -68,6 +68,34 @@ protected:
     }
 };
 
+// A host whose primary-variable units can be made to name no variable:
+// element 0 of deviceVariables (volume flow) or the DIGITAL_UNITS member of
+// its collection pointed elsewhere.
+class UnitReferenceTest : public MethodTest {
+protected:
+    void SetUp() override {
+        MethodTest::SetUp();
+        ASSERT_EQ(host().Compute("deviceVariables"), S_OK);
+        ASSERT_EQ(host().Compute("volFlowRate"), S_OK);
+    }
+    void PointElementZeroAt(ComPtr<hosttypes::IDDReference> reference) {
+        auto* array = host().Find<refhost::DDArray>("deviceVariables");
+        ASSERT_NE(array, nullptr);
+        for (const auto& element : array->ElementList()->Elements()) {
+            auto* own = refhost::HostCast<refhost::DDArrayElement>(element);
+            if (own && own->Index() == 0) own->Set(0, reference);
+        }
+    }
+    void PointUnitsAt(ComPtr<hosttypes::IDDReference> reference) {
+        auto* collection = host().Find<refhost::DDCollection>("volFlowRate");
+        ASSERT_NE(collection, nullptr);
+        for (const auto& member : collection->MemberList()->Entries()) {
+            auto* own = refhost::HostCast<refhost::DDCollectionMember>(member);
+            if (own && own->Name() && own->Name()->view() == u"DIGITAL_UNITS") own->Set(u"DIGITAL_UNITS", reference);
+        }
+    }
+};
+
 // One scripted run and the transcript it must give.
 struct MethodCase {
     std::string title;
