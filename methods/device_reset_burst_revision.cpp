@@ -125,12 +125,7 @@ void MethodBody_configure_burst_mode_method_menu_display_basic(ComPtr<IDDKernel>
 
     // A refused write ends the run.
     const auto write = [&](std::int32_t command) {
-        if (m.Send(command, status)) return true;
-        if (status.ResponseCode() != 0) {
-            if (m.DisplayResponseCode(command, status)) return true;
-            if (m.ProcessAbort()) return true;
-        }
-        return false;
+        return m.Send(command, status) || m.AbortOnRefusal(command, status);
     };
 
     m.UsualSettings();

@@ -128,6 +128,11 @@ std::vector<MethodCase> ModeCases() {
          R"({"values": {"transmitter_mode": 0, "totalizerOptionCode": 3},)"
          R"( "sends": {"195": [{"response_code": 2}, {"response_code": 0}]}})",
          Text({Start(0, TotalizerWarning), Get("transmitter_mode_local"), Set("transmitter_mode", 0), Closing})},
+        // After a refused probe exitTransmitterMode stays registered to the end.
+        {"RefusedProbeKeepsTheAbortMethodThroughTheClosing", "setTransmitterMode_method",
+         R"({"values": {"transmitter_mode": 1}, "sends": {"195": [{"response_code": 16}, {"response_code": 0}]},)"
+         R"( "abort_at": 5})",
+         Text({Start(1), Get("transmitter_mode_local"), Set("transmitter_mode", 1), Sent(144), Sent(107), ExitRun})},
         // The closing 195 is refused: shown, the mode of the start put back,
         // nothing saved.
         {"RefusedClosingModeWrite", "setTransmitterMode_method",
