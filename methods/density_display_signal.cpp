@@ -19,7 +19,6 @@ constexpr std::int32_t ReEnter = 2;
 constexpr std::uint8_t InvalidFlangeType = 9;
 constexpr std::uint8_t InvalidWettedMaterial = 11;
 constexpr std::uint8_t InvalidDisplayOption = 13;
-constexpr Text DisplayNotAccepted = u"|en|Warning: Field device did not accept the display selection.";
 
 // ------------------------------------------------------------ signal processing
 
@@ -181,7 +180,7 @@ void MethodBody_configure_display_method_basic(ComPtr<IDDKernel> Kernel, ComPtr<
             if (m.AbortOnRefusal(129, status)) return;
         if (status.ResponseCode() != InvalidDisplayOption) break;
         // Only the device ends this loop where no abort can.
-        if (m.GiveUpInAbort(refusals, DisplayNotAccepted)) return;
+        if (m.GiveUpInAbort(refusals, DisplayNotAcceptedText)) return;
     }
     if (m.Acknowledge(u"Display configure ended.")) return;
 }

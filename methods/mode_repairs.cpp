@@ -85,8 +85,6 @@ constexpr std::uint8_t InvalidFlangeType = 9;
 constexpr std::uint8_t InvalidWettedMaterial = 11;
 constexpr std::uint8_t InvalidDisplayOption = 13;
 
-constexpr Text DisplayNotAccepted = u"|en|Warning: The device did not accept the 'Local Display' selection.";
-
 // The reply to command 129; codes 0 and 13 leave the run going.
 bool JudgeDisplayReply(MethodRun& m, CharArray& status) {
     if (status.ResponseCode() == InvalidFlangeType) {
@@ -157,7 +155,7 @@ bool WriteDisplaySelection(MethodRun& m, CharArray& status) {
     for (std::int32_t refusals = 0; status.ResponseCode() == InvalidDisplayOption;) {
         // Nobody can stop an abort method's retries: the run goes on without
         // the new selection.
-        if (m.GiveUpInAbort(refusals, DisplayNotAccepted)) break;
+        if (m.GiveUpInAbort(refusals, DisplayNotAcceptedText)) break;
         if (m.GetIntegerValue(u"transmitter_mode") == 0) {
             // The edit starts from the selection as it stands.
             m.CopyVariable(u"displayInstallation_local", u"displayInstallation");

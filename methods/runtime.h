@@ -170,6 +170,8 @@ inline constexpr Text ReturnLoopText = u"Return loop to automatic control.";
 inline constexpr Text LoopMayReturnText = u"Note - Loop may be returned to automatic control.";
 // An abort run that gave up on a device refusing to leave its fixed output.
 inline constexpr Text OutputMayStillBeFixedText = u"|en|Warning: Field device output may still be fixed at its last value.";
+// An abort run that gave up on a device refusing every display selection.
+inline constexpr Text DisplayNotAcceptedText = u"|en|Warning: Field device did not accept the display selection.";
 // The localised notice before a method ends itself after a refused command.
 inline constexpr Text AbortingDueToLastErrorText =
     u"Aborting method due to last error"

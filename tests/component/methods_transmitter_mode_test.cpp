@@ -345,7 +345,7 @@ std::vector<MethodCase> ModeCases() {
                AtLeastOne,
                Reselected(1),
                AtLeastOne,
-               Ack("|en|Warning: The device did not accept the 'Local Display' selection."),
+               Ack("|en|Warning: Field device did not accept the display selection."),
                QuietDynamics,
                Sent(51),
                QuietSlots(),
