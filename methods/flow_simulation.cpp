@@ -14,12 +14,11 @@ constexpr std::int32_t Exit = 3;
 
 constexpr Text ChooseUnitsText = u"|en|Choose units:";
 constexpr Text UnitsOptions = u"Percent of Range;Flow Units";
+constexpr Text FixedPrompt = u"|en|Enter flow rate between 0.0 and %[.1f]{7} %{0}";
 constexpr Text MinimumPrompt = u"|en|Enter minimum flow rate between 0.0 and %[.1f]{7} %{0}";
 
-constexpr FlowEntry FixedInPercent{u"|en|Enter flow rate between 0.0 and %[.1f]{7} %{0}", u"simulation_flow_min",
-                                   u"simulation_flow_min", false};
-constexpr FlowEntry FixedInFlowUnits{u"|en|Enter flow rate between 0.0 and %[.1f]{7} %{0}", u"simulation_flow_min",
-                                     u"simulation_flow_min_local", false};
+constexpr FlowEntry FixedInPercent{FixedPrompt, u"simulation_flow_min", u"simulation_flow_min", false};
+constexpr FlowEntry FixedInFlowUnits{FixedPrompt, u"simulation_flow_min", u"simulation_flow_min_local", false};
 constexpr FlowEntry MinimumInPercent{MinimumPrompt, u"simulation_flow_min", u"simulation_flow_min", false};
 constexpr FlowEntry MinimumInFlowUnits{MinimumPrompt, u"simulation_flow_min", u"simulation_flow_min_local", true};
 constexpr FlowEntry Maximum{u"|en|Enter maximum flow rate between %[.1f]{1} and %[.1f]{7} %{0}",

@@ -357,6 +357,15 @@ const std::string Offline =
 
 const std::string Limits = R"("simUpperLimitPercent": 110, "simUpperLimitPV": 50, "upperRange_value": 40)";
 
+// A ramp in flow units whose entries all keep what they propose.
+const std::string RampKeepingProposals =
+    R"({"values": {)" + std::string(Limits) +
+    R"(, "primary_variable_code": 12, "correctedVolumeUnit": 131, "lowerRange_value": 5,)"
+    R"( "simulation_ramp_time_local": 30}, "answers": [1, 1, 1, {"result": 0}, {"result": 0}, {"result": 0}, 1]})";
+const Json CorrectedVolumeIds = Slots({"correctedVolumeUnit", "simulation_flow_min", "simulation_flow_max",
+                                       "simulation_ramp_time", "simulation_enable", "correctedVolumeUnit",
+                                       "upperRange_value", "simUpperLimitPV"});
+
 std::vector<MethodCase> EntryCheckCases() {
     const std::string name = "flowSimulationMethodJQW";
     return {
@@ -478,6 +487,12 @@ std::vector<MethodCase> ModeCases() {
                                             "upperRange_value", "simUpperLimitPV"})),
                       2),
                RampTime, RampedStarted, PassEnd(ExitLeftInSimulation)})},
+        // The unit variable of the primary variable gives the units and the
+        // id that %{0} shows.
+        {"RampedInCorrectedVolumeUnits", name, RampKeepingProposals,
+         Text({SimOpening, Entered(false, 12), Mode(LookedUp("correctedVolumeUnit")), Internal, RampedFlowUnits(12),
+               LocalAttempt(MinimumPrompt, CorrectedVolumeIds, "simulation_flow_min", true),
+               MaximumAttempt(CorrectedVolumeIds), RampTime, RampedStarted, PassEnd(ExitLeftInSimulation)})},
         // A maximum below the minimum is asked for again; one equal to it is
         // accepted. Code 12 re-reads and shows the limit.
         {"RampedInPercentTooHigh", name,
@@ -559,6 +574,17 @@ TEST_F(MethodTest, ARampSendsTheEnteredRampTime) {
     EXPECT_EQ(Number("simulation_flow_min"), 10.0);
     EXPECT_EQ(Number("simulation_flow_max"), 90.0);
     EXPECT_EQ(Number("simulation_ramp_time"), 45.0);
+}
+
+// In flow units a ramp proposes the range values, and the ramp time starts
+// from what its local holds, not from 60 s.
+TEST_F(MethodTest, ARampInFlowUnitsProposesTheRangeAndTheHeldRampTime) {
+    const auto run = Run("flowSimulationMethodJQW", RampKeepingProposals);
+    ASSERT_EQ(run.result, S_OK) << run.note;
+    EXPECT_EQ(Number("simulation_units"), 131.0);
+    EXPECT_EQ(Number("simulation_flow_min"), 5.0);
+    EXPECT_EQ(Number("simulation_flow_max"), 40.0);
+    EXPECT_EQ(Number("simulation_ramp_time"), 30.0);
 }
 
 // Locals assigned from locals (the accepted minimum into tfloat2) take the
