@@ -208,6 +208,9 @@ TEST_F(ModuleTest, DdhostRefusesBadInputWithAClearMessage) {
          "ddhost: loading /nonexistent/module.dll failed: 0x800401F8: /nonexistent/module.dll: cannot open shared "
          "object file: No such file or directory"},
         {"--module '" + text + "' info", 1, "failed: 0x800401F8: " + text + ": invalid ELF header"},
+        // A bare name is the file in the working folder, as the loader itself reads it.
+        {"--module text.dll info", 1,
+         "ddhost: loading text.dll failed: 0x800401F8: " + fs::canonical(text).string() + ": invalid ELF header"},
         {"--module '" + scratch.string() + "' dump", 1, "failed: 0x800401F8: " + scratch.string() + ": "},
         {"--module '" COMRT_LIBRARY_PATH "' info", 1,
          COMRT_LIBRARY_PATH " is no component module: it lacks the exports DllGetClassObject, DllCanUnloadNow, "
@@ -219,11 +222,14 @@ TEST_F(ModuleTest, DdhostRefusesBadInputWithAClearMessage) {
         {"foo", 106, "ddhost: unknown subcommand \"foo\"; the subcommands are info, dump, run, register, unregister"},
         {kModule + "frobnicate --json", 106, "ddhost: unknown subcommand \"frobnicate\""},
     };
+    const fs::path before = fs::current_path();
+    fs::current_path(scratch);
     for (const auto& c : cases) {
         const Outcome o = Ddhost(c.args);
         EXPECT_EQ(o.status, c.status) << c.args << "\n" << o.output;
         EXPECT_NE(o.output.find(c.says), std::string::npos) << c.args << "\n" << o.output;
     }
+    fs::current_path(before);
     fs::remove_all(scratch);
 }
 
