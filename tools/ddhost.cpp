@@ -176,6 +176,9 @@ std::string RegistryProblem(HRESULT hr) {
 int FailLoading(const Options& o, HRESULT hr) {
     if (!o.registered) return Fail("loading " + o.module, hr, ModuleProblem(o.module, hr));
     const std::string what = "loading the registered component";
+    if (comrt::RegistryPath().empty())
+        return Fail(what, hr,
+                    "nothing is registered: there is no registry file, as neither COMRT_REGISTRY nor HOME is set");
     if (hr == REGDB_E_KEYMISSING || hr == REGDB_E_CLASSNOTREG)
         return Fail(what, hr, "nothing is registered in " + comrt::RegistryPath() + "; run `ddhost register` first");
     if (std::string why = RegistryProblem(hr); !why.empty()) return Fail(what, hr, why);
