@@ -6,11 +6,14 @@
 set -euo pipefail
 exec 1>&2
 tests=0
-case "$#:${1:-}" in
-  0:) ;;
-  1:--tests) tests=1 ;;
-  *) echo "deps.sh: unknown argument \"$1\"; usage: scripts/deps.sh [--tests]"; exit 2 ;;
-esac
+if [ $# -ne 0 ] && [ "$1" = "--tests" ]; then
+  tests=1
+  shift
+fi
+if [ $# -ne 0 ]; then
+  echo "deps.sh: unknown argument \"$1\"; usage: scripts/deps.sh [--tests]"
+  exit 2
+fi
 packages=(cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev)
 [ "$tests" -eq 1 ] && packages+=(locales)
 missing=()

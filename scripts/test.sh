@@ -4,14 +4,15 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build"
 flags=(-DDDK_WERROR=ON)
-case "$#:${1:-}" in
-  0:) ;;
-  1:--sanitize)
-    build="$root/build-sanitize"
-    flags+=(-DDDK_SANITIZE=ON -DDDK_BENCH=OFF)
-    ;;
-  *) echo "test.sh: unknown argument \"$1\"; usage: scripts/test.sh [--sanitize]" >&2; exit 2 ;;
-esac
+if [ $# -ne 0 ] && [ "$1" = "--sanitize" ]; then
+  build="$root/build-sanitize"
+  flags+=(-DDDK_SANITIZE=ON -DDDK_BENCH=OFF)
+  shift
+fi
+if [ $# -ne 0 ]; then
+  echo "test.sh: unknown argument \"$1\"; usage: scripts/test.sh [--sanitize]" >&2
+  exit 2
+fi
 "$root/scripts/deps.sh" --tests
 jobs="$(nproc)"
 cmake -S "$root" -B "$build" "${flags[@]}" >/dev/null

@@ -130,14 +130,20 @@ constexpr const char* kExports[] = {"DllGetClassObject", "DllCanUnloadNow", "Dll
 std::string ModuleProblem(const std::string& path, HRESULT hr) {
     void* module = nullptr;
     if (FAILED(CoLoadServerModule(path.c_str(), &module))) {
-        // Loading again gives the loader's reason (it failed before, and fails again).
-        if (void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) {
+        // Loading again gives the loader's reason (it failed before, and fails
+        // again). The file is loaded as CoLoadServerModule loads it: by its
+        // real path where it has one, as the loader would search the library
+        // folders, not this one, for a bare name.
+        std::error_code ec;
+        const std::filesystem::path real = std::filesystem::canonical(path, ec);
+        const std::string file = ec ? path : real.string();
+        if (void* handle = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL)) {
             ::dlclose(handle);
             return "cannot load " + path;
         }
         const char* reason = ::dlerror();
         std::string why = reason ? reason : "cannot load " + path;
-        if (why.find(path) == std::string::npos) why = path + ": " + why;
+        if (why.find(file) == std::string::npos) why = path + ": " + why;
         return why;
     }
     std::string missing;
@@ -170,6 +176,9 @@ std::string RegistryProblem(HRESULT hr) {
 int FailLoading(const Options& o, HRESULT hr) {
     if (!o.registered) return Fail("loading " + o.module, hr, ModuleProblem(o.module, hr));
     const std::string what = "loading the registered component";
+    if (comrt::RegistryPath().empty())
+        return Fail(what, hr,
+                    "nothing is registered: there is no registry file, as neither COMRT_REGISTRY nor HOME is set");
     if (hr == REGDB_E_KEYMISSING || hr == REGDB_E_CLASSNOTREG)
         return Fail(what, hr, "nothing is registered in " + comrt::RegistryPath() + "; run `ddhost register` first");
     if (std::string why = RegistryProblem(hr); !why.empty()) return Fail(what, hr, why);

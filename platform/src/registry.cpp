@@ -201,10 +201,7 @@ void Write(const Key& k, const std::string& path, std::ostream& out) {
 
 std::string Text(const Key& root) {
     std::ostringstream out;
-    if (root.notes.empty())
-        out << "# comrt registry\n";
-    else
-        WriteNotes(root.notes, out);
+    WriteNotes(root.notes, out);
     Write(root, "", out);
     WriteNotes(root.tail, out);
     return out.str();
@@ -319,7 +316,12 @@ void Load(const std::string& file, Key* root) {
     if (file.empty()) return;  // no place for a registry: nothing registered
     std::error_code ec;
     auto status = fs::status(file, ec);
-    if (status.type() == fs::file_type::not_found) return;  // never written yet
+    if (status.type() == fs::file_type::not_found) {
+        // Never written yet: a new file starts with a head of its own, which
+        // a file that already has one never gets again.
+        root->notes = {"# comrt registry", ""};
+        return;
+    }
     if (ec) Fail(REGDB_E_READREGDB, file + ": " + ec.message());
     if (status.type() != fs::file_type::regular) Fail(REGDB_E_READREGDB, file + " is no plain file");
     std::ifstream in(file, std::ios::binary);

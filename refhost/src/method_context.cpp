@@ -271,6 +271,14 @@ public:
             WrongAnswer("answers[" + std::to_string(nextAnswer_ - 1) + "] is no {\"value\": v} for " + prompt);
         return *a.value;
     }
+    // A value for a local that holds a single: one that converts to a number.
+    float NextSingle(const std::string& prompt) {
+        const Variant value = NextValue(prompt);
+        Variant single;
+        if (FAILED(VariantChangeType(single.put(), value.get(), 0, VT_R4)))
+            WrongAnswer("answers[" + std::to_string(nextAnswer_ - 1) + "].value is no number for " + prompt);
+        return single->fltVal;
+    }
     // An edit's answer: the value, where it gives one, and the result (0
     // unless it gives one).
     const MethodAnswer& NextEdit(const std::string& prompt) {
@@ -645,11 +653,8 @@ public:
                 MethodCall& c =
                     run_->Record(Json::array({"EditLocalVariable", Text(text), Ids(ids), run_->LocalName(target)}));
                 c.shown = Shown(text, ids);
-                const Variant value = run_->NextValue(Prompt("EditLocalVariable", c.shown));
-                Variant single;
-                comrt::check(VariantChangeType(single.put(), value.get(), 0, VT_R4));
-                *target = single->fltVal;
-                c.answer = FloatJson(single->fltVal);
+                *target = run_->NextSingle(Prompt("EditLocalVariable", c.shown));
+                c.answer = FloatJson(*target);
                 return std::int32_t{0};
             },
             text, ids, local);

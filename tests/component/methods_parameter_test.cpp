@@ -30,6 +30,8 @@ const std::vector<ParameterMethod> ParameterMethods = {
     {"triggerLevelMethod", R"("status","xmtr_status","varid","choice")"},
 };
 
+void PrintTo(const ParameterMethod& m, std::ostream* os) { *os << m.name; }
+
 class ParameterOpening : public MethodTest, public ::testing::WithParamInterface<ParameterMethod> {
 protected:
     static Json Transcript(const refhost::MethodRunResult& run) {

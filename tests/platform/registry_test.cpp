@@ -279,6 +279,30 @@ TEST_F(RegistryTest, CommentLinesStayWithWhatFollowsThem) {
         << "a key's comments go with the key";
 }
 
+// Every write gives back the lines it read: a file's head does not grow.
+TEST_F(RegistryTest, RewritingKeepsTheFileAsItWas) {
+    struct Case {
+        const char* title;
+        const char* before;  // none: no file yet
+        const char* after;
+    } const cases[] = {
+        {"new file", nullptr, "# comrt registry\n\n[A]\n@=\"1\"\n"},
+        {"head without a blank line", "# comrt registry\n[A]\n@=\"0\"\n", "# comrt registry\n[A]\n@=\"1\"\n"},
+        {"no head", "[A]\n@=\"0\"\n", "[A]\n@=\"1\"\n"},
+        {"only comments", "# mine\n", "# mine\n[A]\n@=\"1\"\n"},
+    };
+    std::filesystem::create_directories(registry.dir() / "sub");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        std::filesystem::remove(registry.file());
+        if (c.before) std::ofstream(registry.file()) << c.before;
+        for (int round = 0; round < 3; ++round) {
+            ASSERT_EQ(comrt::RegSetValue("A", "", "1"), S_OK);
+            EXPECT_EQ(ReadFile(registry.file()), c.after) << "write " << round + 1;
+        }
+    }
+}
+
 TEST_F(RegistryTest, WritesGoThroughASymbolicLinkAndKeepTheMode) {
     namespace fs = std::filesystem;
     fs::create_directories(registry.dir() / "sub");

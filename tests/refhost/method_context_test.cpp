@@ -327,19 +327,32 @@ TEST_F(MethodContextTest, AnEditAnswerMayGiveItsResult) {
     EXPECT_EQ(results, (std::vector<std::int32_t>{2, -1, 0}));
     EXPECT_EQ(ValueOf("dev_var")->lVal, 6);
 
-    float local = 0;
-    const auto refused = Run(
-        [&](const Frame& f) {
-            auto c = f.Open();
-            VARIANT v;
-            VariantInit(&v);
-            v.vt = VT_BYREF | VT_R4;
-            v.pfltVal = &local;
-            std::int32_t r = 0;
-            check(c->EditLocalVariable(BStr(u"Flow").get(), NoIds(), v, &r));
-        },
-        {{"answers", Json::array({{{"value", 1}, {"result", 1}}})}});
-    EXPECT_EQ(refused.result, SCRIPT_E_WRONGANSWER);
+    struct LocalCase {
+        Json answer;
+        const char* note;  // empty: the local takes the value
+    } const locals[] = {
+        {{{"value", "2.5"}}, ""},
+        {{{"value", 1}, {"result", 1}}, "answers[0] is no {\"value\": v} for EditLocalVariable \"Flow\""},
+        {{{"value", "abc"}}, "answers[0].value is no number for EditLocalVariable \"Flow\""},
+    };
+    for (const auto& l : locals) {
+        SCOPED_TRACE(l.answer.dump());
+        float local = 0;
+        const auto edit = Run(
+            [&](const Frame& f) {
+                auto c = f.Open();
+                VARIANT v;
+                VariantInit(&v);
+                v.vt = VT_BYREF | VT_R4;
+                v.pfltVal = &local;
+                std::int32_t r = 0;
+                check(c->EditLocalVariable(BStr(u"Flow").get(), NoIds(), v, &r));
+            },
+            {{"answers", Json::array({l.answer})}});
+        EXPECT_EQ(edit.result, *l.note ? SCRIPT_E_WRONGANSWER : S_OK);
+        EXPECT_EQ(edit.note, l.note);
+        EXPECT_FLOAT_EQ(local, *l.note ? 0.0f : 2.5f);
+    }
 }
 
 TEST_F(MethodContextTest, CheckedAnswersFallWithinTheOptionsOfTheirPrompt) {

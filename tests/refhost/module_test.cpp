@@ -104,8 +104,9 @@ struct Outcome {
     std::string output;  // stdout and stderr
 };
 
-Outcome Ddhost(const std::string& args) {
-    const std::string command = std::string("'") + DDHOST_PATH + "' " + args + " 2>&1";
+// `env` goes before the command (for example "env -u HOME").
+Outcome Ddhost(const std::string& args, const std::string& env = {}) {
+    const std::string command = env + " '" + DDHOST_PATH + "' " + args + " 2>&1";
     Outcome run{-1, {}};
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -200,6 +201,7 @@ TEST_F(ModuleTest, DdhostRefusesBadInputWithAClearMessage) {
         std::string args;
         int status;
         std::string says;
+        std::string env = {};
     } const cases[] = {
         {kModule + "dump --set nope=1", 2, "ddhost: --set nope=1: no variable named \"nope\" (0x8002802B)"},
         {kModule + "dump --set dev_var=[1]", 2, "ddhost: --set dev_var=[1]: a list or an object is no value"},
@@ -208,6 +210,9 @@ TEST_F(ModuleTest, DdhostRefusesBadInputWithAClearMessage) {
          "ddhost: loading /nonexistent/module.dll failed: 0x800401F8: /nonexistent/module.dll: cannot open shared "
          "object file: No such file or directory"},
         {"--module '" + text + "' info", 1, "failed: 0x800401F8: " + text + ": invalid ELF header"},
+        // A bare name is the file in the working folder, as the loader itself reads it.
+        {"--module text.dll info", 1,
+         "ddhost: loading text.dll failed: 0x800401F8: " + fs::canonical(text).string() + ": invalid ELF header"},
         {"--module '" + scratch.string() + "' dump", 1, "failed: 0x800401F8: " + scratch.string() + ": "},
         {"--module '" COMRT_LIBRARY_PATH "' info", 1,
          COMRT_LIBRARY_PATH " is no component module: it lacks the exports DllGetClassObject, DllCanUnloadNow, "
@@ -216,14 +221,21 @@ TEST_F(ModuleTest, DdhostRefusesBadInputWithAClearMessage) {
         {"--registered info", 1,
          "ddhost: loading the registered component failed: 0x80040152: nothing is registered in " + registryFile +
              "; run `ddhost register` first"},
+        {"--registered info", 1,
+         "ddhost: loading the registered component failed: 0x80040152: nothing is registered: there is no registry "
+         "file, as neither COMRT_REGISTRY nor HOME is set",
+         "env -u COMRT_REGISTRY -u XDG_CONFIG_HOME -u HOME"},
         {"foo", 106, "ddhost: unknown subcommand \"foo\"; the subcommands are info, dump, run, register, unregister"},
         {kModule + "frobnicate --json", 106, "ddhost: unknown subcommand \"frobnicate\""},
     };
+    const fs::path before = fs::current_path();
+    fs::current_path(scratch);
     for (const auto& c : cases) {
-        const Outcome o = Ddhost(c.args);
+        const Outcome o = Ddhost(c.args, c.env);
         EXPECT_EQ(o.status, c.status) << c.args << "\n" << o.output;
         EXPECT_NE(o.output.find(c.says), std::string::npos) << c.args << "\n" << o.output;
     }
+    fs::current_path(before);
     fs::remove_all(scratch);
 }
 

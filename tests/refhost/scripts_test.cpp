@@ -119,8 +119,11 @@ TEST_F(ScriptsTest, UnknownArgumentsAreRefusedBeforeAnything) {
         const char* says;
     } const cases[] = {
         {"test.sh", "--sanitise", "test.sh: unknown argument \"--sanitise\"; usage: scripts/test.sh [--sanitize]"},
-        {"test.sh", "--sanitize extra", "test.sh: unknown argument \"--sanitize\""},
+        {"test.sh", "--sanitize extra", "test.sh: unknown argument \"extra\""},
+        {"test.sh", "''", "test.sh: unknown argument \"\""},
         {"deps.sh", "--test", "deps.sh: unknown argument \"--test\"; usage: scripts/deps.sh [--tests]"},
+        {"deps.sh", "--tests --tests", "deps.sh: unknown argument \"--tests\""},
+        {"deps.sh", "--tests extra", "deps.sh: unknown argument \"extra\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.script) + " " + c.args);
