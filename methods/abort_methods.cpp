@@ -65,8 +65,7 @@ void MethodBody_exitTransmitterMode(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponen
     m.SetStatusBitsAction(255, 0);
     m.SetXmtrStatusBitsAction(255, 0);
     m.SetRetryCount(3);
-    if (m.Send(16, status)) return;
-    if (m.ReplyCheck(16, status)) return;
+    if (m.SendAndShow(16, status)) return;
     m.CopyVariable(u"transmitter_mode", u"transmitter_mode_local1");
     if (m.Send(195, status)) return;
     // Refused: the code is shown and the host keeps the mode the run began with.
@@ -110,8 +109,7 @@ void MethodBody_leave_fixed_current_mode(ComPtr<IDDKernel> Kernel, ComPtr<IDDCom
     m.SetAllResponseCodesAction(0);
     for (std::int32_t refusals = 0;;) {
         if (m.Delay(3, u"|en|Returning field device to original output...")) return;
-        if (m.Send(40, status)) return;
-        if (m.ReplyCheck(40, status)) return;
+        if (m.SendAndShow(40, status)) return;
         if (status.ResponseCode() == 0) break;
         // Its abort checks cannot end it as an abort method, so a device that
         // keeps refusing would hold the aborted method's run for ever.

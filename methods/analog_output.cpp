@@ -214,8 +214,7 @@ void MethodBody_set_damping_method_basic(ComPtr<IDDKernel> Kernel, ComPtr<IDDCom
                              u"|en|Yes;No;Re-enter", answer, varid))
             return;
         if (answer == 0) {
-            if (m.Send(34, status)) return;
-            if (m.ReplyCheck(34, status)) return;
+            if (m.SendAndShow(34, status)) return;
         } else if (answer == 2) {
             reenter = 1;
         }
@@ -346,8 +345,7 @@ void MethodBody_ao_method_basic(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponentMod
     m.CopyVariable(u"primary_variable_code", selection);
     pv_local_in =
         m.GetIntegerValue(withTemperature ? u"primary_variable_code" : u"primary_variable_code_local_ex_no_PT");
-    if (m.Send(51, status)) return;
-    if (m.ReplyCheck(51, status)) return;
+    if (m.SendAndShow(51, status)) return;
     // Going on would write the units, ranges and damping meant for the new
     // primary variable to the old one.
     if (Among(status.ResponseCode(), VariableAssignmentErrors)) {
@@ -361,8 +359,7 @@ void MethodBody_ao_method_basic(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponentMod
                                         pv.units);
         }))
         return;
-    if (m.Send(44, status)) return;
-    if (m.ReplyCheck(44, status)) return;
+    if (m.SendAndShow(44, status)) return;
 
     // The fixed process density of mass flow.
     if (pv_local_in == 5) {
@@ -376,13 +373,11 @@ void MethodBody_ao_method_basic(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponentMod
             if (!densityIsPositive())
                 if (m.Acknowledge(u"Enter a value greater than 0 to be a valid 'Fixed Process Density'.")) return;
         } while (!densityIsPositive());
-        if (m.Send(150, status)) return;
-        if (m.ReplyCheck(150, status)) return;
+        if (m.SendAndShow(150, status)) return;
     }
 
     // The range values against the sensor limits.
-    if (m.Send(14, status)) return;
-    if (m.ReplyCheck(14, status)) return;
+    if (m.SendAndShow(14, status)) return;
     retry = 0;
     std::int32_t refusals = 0;
     do {
@@ -419,8 +414,7 @@ void MethodBody_ao_method_basic(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponentMod
     const Damping damping = PrimaryDamping(m);
     if (m.EditDeviceVariable(damping.temperature ? TemperatureDampingPrompt : FlowDampingPrompt, damping.variable))
         return;
-    if (m.Send(34, status)) return;
-    if (m.ReplyCheck(34, status)) return;
+    if (m.SendAndShow(34, status)) return;
     if (m.Acknowledge(ReturnLoopText)) return;
 }
 

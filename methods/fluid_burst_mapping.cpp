@@ -74,7 +74,7 @@ void MethodBody_SetProcessFluid(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponentMod
         if (m.EditDeviceVariable(u"Please choose 'Process Fluid':", u"processFluid")) return;
         if (!TemperatureCompensatedFluid(m)) {
             if (Reassign(m, ProcessDensityRows)) return;
-            if (SendAndShow(m, 51, status)) return;
+            if (m.SendAndShow(51, status)) return;
         }
         const bool compensated = TemperatureCompensatedFluid(m);
         const bool massTotal = m.GetIntegerValue(u"totalizerOptionCode") == 3;
@@ -86,7 +86,7 @@ void MethodBody_SetProcessFluid(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponentMod
                               u"totalization."))
                 return;
     }
-    if (SendAndShow(m, 144, status)) return;
+    if (m.SendAndShow(144, status)) return;
     // A refused fluid is not kept.
     if (Accepted(status)) m.SaveValues();
     if (m.Acknowledge(ReturnLoopText)) return;
@@ -122,7 +122,7 @@ void MethodBody_burst_variables_mapping(ComPtr<IDDKernel> Kernel, ComPtr<IDDComp
         if (m.EditDeviceVariable(BurstSlots[n].prompt, list)) return;
         m.SetIntegerValue(BurstSlots[n].variable, m.GetIntegerValue(list));
     }
-    if (SendAndShow(m, 107, status)) return;
+    if (m.SendAndShow(107, status)) return;
     // Slots the device refused are not kept.
     if (Accepted(status)) m.SaveValues();
     if (m.Acknowledge(ReturnLoopText)) return;

@@ -118,7 +118,7 @@ bool RepairBurstSlots(MethodRun& m) { return Reassign(m, BurstSlotRows); }
 
 bool RepairDynamicVariables(MethodRun& m, CharArray& status) {
     if (Reassign(m, DynamicVariableRows)) return true;
-    return SendAndShow(m, 51, status);
+    return m.SendAndShow(51, status);
 }
 
 bool TemperatureCompensatedFluid(MethodRun& m) {
@@ -168,11 +168,6 @@ bool WriteDisplaySelection(MethodRun& m, CharArray& status) {
         if (JudgeDisplayReply(m, status)) return true;
     }
     return false;
-}
-
-bool SendAndShow(MethodRun& m, std::int32_t command, CharArray& status) {
-    if (m.Send(command, status)) return true;
-    return m.ReplyCheck(command, status);
 }
 
 }  // namespace ddk

@@ -61,9 +61,6 @@ inline constexpr DisplayEntry ProcessTemperatureEntry = {
 // run with Abort, any other refusal with ProcessAbort.
 [[nodiscard]] bool WriteDisplaySelection(MethodRun& m, CharArray& status);
 
-// A send whose non-zero response code is shown.
-[[nodiscard]] bool SendAndShow(MethodRun& m, std::int32_t command, CharArray& status);
-
 // The burst slots as the methods edit them.
 struct BurstSlot {
     Text variable;

@@ -340,8 +340,7 @@ struct ScalingWizard {
         if (answer == 0) {
             l.moveahead = 1;
             write();
-            if (m.Send(137, l.status)) return Pass::Exit;
-            if (m.ReplyCheck(137, l.status)) return Pass::Exit;
+            if (m.SendAndShow(137, l.status)) return Pass::Exit;
             sent = true;
         } else {
             l.moveahead = answer == 1 ? 1 : 0;
@@ -386,8 +385,7 @@ void MethodBody_pulseOutputModeMethod_basic(ComPtr<IDDKernel> Kernel, ComPtr<IDD
         if (m.SelectFromList(plain->question, u"Yes;No", l.choice2)) return;
         if (l.choice2 == 0) {
             m.AssignInteger(u"pulseOutputMode", plain->mode);
-            if (m.Send(137, l.status)) return;
-            if (m.ReplyCheck(137, l.status)) return;
+            if (m.SendAndShow(137, l.status)) return;
         }
     } else if (const ScalingMode* scaled = ModeRow<ScalingMode>(ScalingModes, l.choice1)) {
         if (ScalingWizard{m, l, *scaled}.Run()) return;

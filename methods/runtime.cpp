@@ -393,6 +393,11 @@ bool MethodRun::ReplyCheck(std::int32_t command, CharArray& status) {
     return DisplayResponseCode(command, status);
 }
 
+bool MethodRun::SendAndShow(std::int32_t command, CharArray& status) {
+    if (Send(command, status)) return true;
+    return ReplyCheck(command, status);
+}
+
 bool MethodRun::AbortOnRefusal(std::int32_t command, CharArray& status) {
     if (status.ResponseCode() == 0) return false;
     if (DisplayResponseCode(command, status)) return true;

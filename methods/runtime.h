@@ -255,6 +255,8 @@ public:
     // After a send and its check: a non-zero response code in `status` is
     // shown for `command` (element 0 read anew), with its check.
     [[nodiscard]] bool ReplyCheck(std::int32_t command, CharArray& status);
+    // Send, then ReplyCheck.
+    [[nodiscard]] bool SendAndShow(std::int32_t command, CharArray& status);
     // The same, and then ProcessAbort with its check where a code was shown.
     [[nodiscard]] bool AbortOnRefusal(std::int32_t command, CharArray& status);
     // One more refusal in a loop that only the device's answer ends. Run as

@@ -44,10 +44,10 @@ void MethodBody_setTransmitterMode_method(ComPtr<IDDKernel> Kernel, ComPtr<IDDCo
                 if (RemoveFromDisplay(m, status, ProcessTemperatureEntry)) return true;
                 if (RepairDynamicVariables(m, status)) return true;
                 if (RepairBurstSlots(m)) return true;
-                if (SendAndShow(m, 107, status)) return true;
+                if (m.SendAndShow(107, status)) return true;
             }
-            if (SendAndShow(m, 16, status)) return true;
-            if (SendAndShow(m, 195, status)) return true;
+            if (m.SendAndShow(16, status)) return true;
+            if (m.SendAndShow(195, status)) return true;
         }
         m.RemoveAbortMethod(u"exitTransmitterMode");
         return false;
@@ -74,7 +74,7 @@ void MethodBody_setTransmitterMode_method(ComPtr<IDDKernel> Kernel, ComPtr<IDDCo
         if (selection()) return;
     }
     for (const std::int32_t command : {144, 107, 51, 16})
-        if (SendAndShow(m, command, status)) return;
+        if (m.SendAndShow(command, status)) return;
     if (m.Send(195, status)) return;
     if (status.ResponseCode() != 0) {
         // Refused: the host goes back to the mode the run began with, and

@@ -111,12 +111,10 @@ void MethodBody_variable_mapping_method(ComPtr<IDDKernel> Kernel, ComPtr<IDDComp
             if (choose(slot, slot.withoutTemperature)) return;
         }
     }
-    if (m.Send(51, status)) return;
-    if (m.ReplyCheck(51, status)) return;
+    if (m.SendAndShow(51, status)) return;
     // A mapping the device refused is not kept.
     const bool refused = RefusesMapping(status.ResponseCode());
-    if (m.Send(15, status)) return;
-    if (m.ReplyCheck(15, status)) return;
+    if (m.SendAndShow(15, status)) return;
     if (!refused) m.SaveValues();
 }
 

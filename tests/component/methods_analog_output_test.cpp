@@ -227,8 +227,7 @@ protected:
         EXPECT_EQ(run.result, S_OK) << run.note;
         DampingPv pv = DampingPvOf(0);
         pv.units = "!Nothing!";
-        Json calls = Json::array();
-        for (const auto& call : run.calls) calls.push_back(call.call);
+        const Json calls = run.Calls();
         EXPECT_EQ(calls, Calls({DampingStart(), DampingEditStep(pv), DampingOutOfRange(pv), DampingEditStep(pv),
                                 DampingConfirmation(pv), Closing(DampingLocals)}));
         EXPECT_EQ(host().Log().Texts(), (std::vector<std::u16string>{text, text}));

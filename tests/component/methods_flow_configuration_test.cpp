@@ -305,8 +305,7 @@ TEST_F(MethodTest, DensityUnitChoosesTheStepsAndTheCodePrefillsThem) {
                                  R"(, "digitalFilterControlCode": )" + std::to_string(c.code) +
                                  R"(}, "answers": [{"value": 44}, 1]})");
         ASSERT_EQ(run.result, S_OK) << run.note;
-        Json calls = Json::array();
-        for (const auto& call : run.calls) calls.push_back(call.call);
+        const Json calls = run.Calls();
         EXPECT_EQ(calls, Calls({SignalStart, SignalPass(c.step, c.prefilled), SignalEnd}));
         // "No" keeps the step copied into the control code.
         EXPECT_EQ(Number("digitalFilterControlCode"), 44);

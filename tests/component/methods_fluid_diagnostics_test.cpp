@@ -97,8 +97,7 @@ TEST_F(MethodTest, EachFlagMethodClearsTheFlagTheOtherLeftSet) {
         EXPECT_EQ(Number(second.flag), 1.0);
         EXPECT_EQ(Number(first.flag), 0.0);
         // Both values are set before command 136 goes out.
-        std::vector<Json> calls;
-        for (const auto& call : run.calls) calls.push_back(call.call);
+        const Json calls = run.Calls();
         const auto send = std::find(calls.begin(), calls.end(), Json::parse(R"(["Send",136])"));
         ASSERT_NE(send, calls.end());
         EXPECT_EQ(*(send - 1), Json::parse(R"(["SetIntegerValue",")" + second.otherFlag + R"(",0])"));

@@ -211,8 +211,7 @@ protected:
     void ExpectReportedInEachPass(const std::u16string& text) {
         const auto run = Run("triggerLevelMethod", R"({"values": {"primary_variable_code": 0}, "answers": [5, 2]})");
         ASSERT_EQ(run.result, S_OK) << run.note;
-        Json calls = Json::array();
-        for (const auto& call : run.calls) calls.push_back(call.call);
+        const Json calls = run.Calls();
         const std::string nothing = TriggerPass("!Nothing!");
         EXPECT_EQ(calls, Calls({TriggerStart, nothing, nothing, Closing(StepKeys)}));
         EXPECT_EQ(host().Log().Texts(), (std::vector<std::u16string>{text, text}));

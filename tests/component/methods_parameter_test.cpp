@@ -32,19 +32,12 @@ const std::vector<ParameterMethod> ParameterMethods = {
 
 void PrintTo(const ParameterMethod& m, std::ostream* os) { *os << m.name; }
 
-class ParameterOpening : public MethodTest, public ::testing::WithParamInterface<ParameterMethod> {
-protected:
-    static Json Transcript(const refhost::MethodRunResult& run) {
-        Json calls = Json::array();
-        for (const auto& call : run.calls) calls.push_back(call.call);
-        return calls;
-    }
-};
+class ParameterOpening : public MethodTest, public ::testing::WithParamInterface<ParameterMethod> {};
 
 TEST_P(ParameterOpening, RefusesAWriteProtectedDevice) {
     const auto run = Run(GetParam().name, R"({"values": {"write_protect": 1}})");
     EXPECT_EQ(run.result, S_OK);
-    EXPECT_EQ(Transcript(run), Calls({Usual, R"(["SendCommand",15])", Check, R"(["GetIntegerValue","write_protect"])",
+    EXPECT_EQ(run.Calls(), Calls({Usual, R"(["SendCommand",15])", Check, R"(["GetIntegerValue","write_protect"])",
                                       Locals(GetParam().keys), WriteProtectRefusal, EmptyExit, Return}));
 }
 
@@ -55,7 +48,7 @@ TEST_P(ParameterOpening, AnAbortAtTheLoopWarningEndsTheRun) {
         const auto run =
             Run(GetParam().name, std::string(R"({"abort_at": 2, "values": {"write_protect": )") + value + "}}");
         EXPECT_EQ(run.result, S_OK);
-        EXPECT_EQ(Transcript(run), Calls({Usual, Opening(GetParam().keys), EmptyExit, Return}));
+        EXPECT_EQ(run.Calls(), Calls({Usual, Opening(GetParam().keys), EmptyExit, Return}));
     }
 }
 
