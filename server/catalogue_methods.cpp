@@ -1,6 +1,7 @@
 // The methods, in description order: attribute procedure and body per name.
 #include "server/catalogue.h"
 
+#include "methods/basic_setup.h"
 #include "methods/flow_configuration_methods.h"
 #include "methods/flow_simulation_methods.h"
 #include "methods/mode_burst_methods.h"
@@ -70,7 +71,7 @@ const MethodEntry MethodCatalogue[] = {
     {u"METHOD_change_hart_rev_basic", MethodAttrs_METHOD_change_hart_rev_basic,
      MethodBody_METHOD_change_hart_rev_basic},
     // Guided basic-setup method
-    {u"basic_setup_method_basic", nullptr, nullptr},
+    {u"basic_setup_method_basic", MethodAttrs_basic_setup_method_basic, MethodBody_basic_setup_method_basic},
     // Service, test and abort methods
     {u"method_refresh_alert_hh", MethodAttrs_method_refresh_alert_hh, MethodBody_method_refresh_alert_hh},
     {u"method_no_active_alerts_hh", MethodAttrs_method_no_active_alerts_hh, MethodBody_method_no_active_alerts_hh},

@@ -84,6 +84,7 @@ const std::vector<AttributeCase> AttributeCases = {
     {"setTransmitterMode_method", u"Set Transmitter Mode"},
     {"SetProcessFluid", u"Set Process Fluid"},
     {"burst_variables_mapping", u"|en|Burst Variable Mapping"},
+    {"basic_setup_method_basic", u"Basic Setup"},
 };
 
 std::optional<std::u16string> Str(const std::optional<comrt::BStr>& s) {
