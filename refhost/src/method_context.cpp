@@ -201,7 +201,9 @@ MethodScript MethodScript::FromJson(const nlohmann::json& script) {
 // What the contexts of one run share.
 class MethodRuns::Run {
 public:
-    Run(ComPtr<DDItemTable> items, const MethodScript& script) : items_(std::move(items)), script_(script) {
+    Run(ComPtr<DDItemTable> items, const MethodScript& script) : items_(std::move(items)), script_(script) {}
+    // The script's values into the host's variables.
+    void Seed() {
         for (const auto& [name, value] : script_.values) SetValue(name, value);
     }
     ~Run() { Revoke(); }
@@ -311,16 +313,18 @@ public:
 
     // ---- values
 
-    Variant Value(std::u16string_view name) const {
-        if (const DDVariable* v = Variable(name)) return v->Value();
-        auto it = others_.find(std::u16string(name));
-        return it == others_.end() ? Variant() : it->second;
+    // A name that is no variable of the device ends the run: a body that
+    // goes on with a stand-in name must not read or edit a made-up value.
+    Variant Value(std::u16string_view name) { return NeedVariable(name).Value(); }
+    void SetValue(std::u16string_view name, Variant value) { NeedVariable(name).SetValue(std::move(value)); }
+    DDVariable& NeedVariable(std::u16string_view name) {
+        if (DDVariable* v = Variable(name)) return *v;
+        UnknownName(name);
     }
-    void SetValue(std::u16string_view name, Variant value) {
-        if (DDVariable* v = Variable(name))
-            v->SetValue(std::move(value));
-        else
-            others_[std::u16string(name)] = std::move(value);
+    // The value where the name is a variable of the device.
+    std::optional<Variant> Lookup(std::u16string_view name) const {
+        if (const DDVariable* v = Variable(name)) return v->Value();
+        return std::nullopt;
     }
 
     // ---- ids
@@ -382,6 +386,10 @@ private:
         note_ = std::move(note);
         comrt::Throw(SCRIPT_E_WRONGANSWER);
     }
+    [[noreturn]] void UnknownName(std::u16string_view name) {
+        note_ = "no variable named \"" + Utf8(name) + "\"";
+        comrt::Throw(DISP_E_UNKNOWNNAME);
+    }
     DDVariable* Variable(std::u16string_view name) const {
         return dynamic_cast<DDVariable*>(items_->Find(name, hosttypes::ItemKind_Variable));
     }
@@ -399,7 +407,6 @@ private:
     std::uint32_t abortRequests_ = 0;
     bool abortPending_ = false;
     std::vector<std::u16string> abortList_;
-    std::map<std::u16string, Variant> others_;
     std::map<std::u16string, std::int16_t> ids_;
     std::vector<std::u16string> idNames_;
     ComPtr<_Collection> locals_;
@@ -633,6 +640,7 @@ public:
             "IDDMethodContext.EditDeviceVariable", result,
             [&] {
                 MethodCall& c = run_->Record(Json::array({"EditDeviceVariable", Text(text), Ids(ids), Text(variable)}));
+                run_->NeedVariable(comrt::View(variable));
                 c.shown = Shown(text, ids);
                 const MethodAnswer& a = run_->NextEdit(Prompt("EditDeviceVariable", c.shown));
                 if (a.value) {
@@ -732,7 +740,7 @@ public:
                 Reply(c, buffer, kAdditionalStatusCommand);
                 std::vector<std::uint8_t> bytes;
                 for (auto name : kAdditionalStatusItems)
-                    bytes.push_back(static_cast<std::uint8_t>(I4(run_->Value(name)) & 0xFF));
+                    bytes.push_back(static_cast<std::uint8_t>(I4(run_->Lookup(name).value_or(Variant())) & 0xFF));
                 data.Fill(bytes);
                 c.answer = Json::object(
                     {{"response_code", buffer.Elements().empty() ? 0 : buffer.Elements()[0]}, {"data", bytes}});
@@ -901,10 +909,10 @@ private:
                 if (std::all_of(key.begin(), key.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; })) {
                     const std::size_t n = std::stoul(Utf8(key));
                     if (names.is_array() && n < names.size() && names[n].is_string())
-                        value = run_->Value(comrt::ToUtf16(names[n].get<std::string>()));
+                        value = run_->Lookup(comrt::ToUtf16(names[n].get<std::string>()));
                 } else {
                     value = run_->LocalValue(key);
-                    if (!value) value = run_->Value(key);
+                    if (!value) value = run_->Lookup(key);
                 }
             }
             if (value) {
@@ -959,7 +967,10 @@ void MethodRuns::SetScript(MethodScript script) { script_ = std::move(script); }
 
 ComPtr<IDispatch> MethodRuns::NewContext(std::u16string_view name) {
     const bool abortMethod = Active();
-    if (!abortMethod) last_ = std::make_shared<Run>(items_, script_);
+    if (!abortMethod) {
+        last_ = std::make_shared<Run>(items_, script_);
+        last_->Seed();
+    }
     auto context = DDMethodContext::CreateObject(last_, std::u16string(name), abortMethod);
     return ComPtr<IDispatch>(static_cast<IDDMethodContext*>(context.get()));
 }

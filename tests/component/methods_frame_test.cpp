@@ -169,25 +169,25 @@ TEST_F(Frame, TheAbortCheckFollowsOnlyTheInteractingOperations) {
                            m.AddAbortMethod(u"method_canceled");
                            m.RemoveAbortMethod(u"method_canceled");
                            m.RemoveAllAbortMethods();
-                           m.GetIntegerValue(u"a");
-                           m.GetFloatValue(u"b");
-                           m.SetIntegerValue(u"a", 1);
-                           m.AssignInteger(u"a", 2);
-                           m.SetFloatValue(u"b", 1.5f);
-                           m.AssignFloat(u"b", 2.5f);
-                           m.CopyVariable(u"a", u"b");
-                           m.AssignVariable(u"b", u"a");
+                           m.GetIntegerValue(u"pulseOutputMode");
+                           m.GetFloatValue(u"loopCurrent");
+                           m.SetIntegerValue(u"pulseOutputMode", 1);
+                           m.AssignInteger(u"pulseOutputMode", 2);
+                           m.SetFloatValue(u"loopCurrent", 1.5f);
+                           m.AssignFloat(u"loopCurrent", 2.5f);
+                           m.CopyVariable(u"pulseOutputMode", u"loopCurrent");
+                           m.AssignVariable(u"loopCurrent", u"pulseOutputMode");
                            m.SaveValues();
                            m.GetLocalizedText(u"Text|de|Text");
                            EXPECT_FALSE(m.Acknowledge(u"A"));
                            EXPECT_FALSE(m.Delay(1, u"D"));
                            EXPECT_FALSE(m.ShowMessage(u"M"));
                            EXPECT_FALSE(m.SelectFromList(u"S", u"x;y", choice));
-                           EXPECT_FALSE(m.EditDeviceVariable(u"E", u"a"));
+                           EXPECT_FALSE(m.EditDeviceVariable(u"E", u"pulseOutputMode"));
                            EXPECT_FALSE(m.EditLocalVariable(u"L", level));
                            EXPECT_FALSE(m.DisplayResponseCode(40, 16));
                            EXPECT_FALSE(m.DisplayStatusBit(u"device_status", 8));
-                           EXPECT_FALSE(m.GetVariableId(u"a", ids, 0));
+                           EXPECT_FALSE(m.GetVariableId(u"pulseOutputMode", ids, 0));
                            EXPECT_FALSE(m.Send(40, status));
                            EXPECT_FALSE(m.SendTransaction(168, 2, status));
                            EXPECT_FALSE(m.SendCommand(3));
@@ -202,22 +202,49 @@ TEST_F(Frame, TheAbortCheckFollowsOnlyTheInteractingOperations) {
               Calls({Usual, R"(["SetNoDeviceAction",0],["SetXmtrNoDeviceAction",0],["SetResponseCodeAction",6,2])",
                      R"(["SetRetryCount",3],["AddAbortMethod","method_canceled"])",
                      R"(["RemoveAbortMethod","method_canceled"],["RemoveAllAbortMethods"])",
-                     R"(["GetIntegerValue","a"],["GetFloatValue","b"],["SetIntegerValue","a",1])",
-                     R"(["AssignInteger","a",2],["SetFloatValue","b",1.5],["AssignFloat","b",2.5])",
-                     R"(["CopyVariable","a","b"],["AssignVariable","b","a"],["SaveValues"])",
+                     R"(["GetIntegerValue","pulseOutputMode"],["GetFloatValue","loopCurrent"])",
+                     R"(["SetIntegerValue","pulseOutputMode",1],["AssignInteger","pulseOutputMode",2])",
+                     R"(["SetFloatValue","loopCurrent",1.5],["AssignFloat","loopCurrent",2.5])",
+                     R"(["CopyVariable","pulseOutputMode","loopCurrent"])",
+                     R"(["AssignVariable","loopCurrent","pulseOutputMode"],["SaveValues"])",
                      R"(["GetLocalizedText","Text|de|Text"])",
                      locals, R"(["Acknowledge","A",0])", Check,
                      locals, R"(["Delay",1,"D",0])", Check,
                      locals, R"(["ShowMessage","M",0])", Check,
                      locals, R"(["SelectFromList","S",0,"x;y"])", Check,
-                     locals, R"(["EditDeviceVariable","E",0,"a"])", Check,
+                     locals, R"(["EditDeviceVariable","E",0,"pulseOutputMode"])", Check,
                      locals, R"(["EditLocalVariable","L",0,"level"])", Check,
                      R"(["DisplayResponseCode",40,16])", Check, R"(["DisplayStatusBit","device_status",8])", Check,
-                     R"(["GetVariableId","a"])", Check, R"(["Send",40])", Check, R"(["SendTransaction",168,2])", Check,
+                     R"(["GetVariableId","pulseOutputMode"])", Check, R"(["Send",40])", Check,
+                     R"(["SendTransaction",168,2])", Check,
                      R"(["SendCommand",3])", Check, R"(["ReadAdditionalStatus"])", Check,
                      R"(["ProcessAbort"])", Check, EmptyExit}));
     // clang-format on
     EXPECT_EQ(level.value, 2.5f) << "EditLocalVariable writes the local through its reference";
+}
+
+// Command 48's reply: the response code into the status buffer, the
+// device-specific status bytes as the reply leaves them into the second one.
+TEST_F(Frame, AdditionalStatusIsTheReplyToCommand48) {
+    CharArray status(u"status", 3);
+    CharArray extra(u"extra", 25);
+    std::vector<std::vector<int>> reads;
+    ASSERT_EQ(RunFrame(R"({"values": {"device_specific_status_5": 5}, "sends": {"48": [{"response_code": 32},)"
+                       R"( {"response_code": 0, "values": {"device_specific_status_0": 129,)"
+                       R"( "device_specific_status_2": 1}}]}})",
+                       [&](MethodRun& m) {
+                           for (int i = 0; i < 2; ++i) {
+                               EXPECT_FALSE(m.ReadAdditionalStatus(status, extra));
+                               std::vector<int> bytes{status.Element(0)};
+                               for (std::int32_t k = 0; k < 7; ++k) bytes.push_back(extra.Element(k));
+                               reads.push_back(bytes);
+                           }
+                       },
+                       {&status, &extra}),
+              S_OK);
+    ASSERT_EQ(reads.size(), 2u);
+    EXPECT_EQ(reads[0], (std::vector<int>{32, 0, 0, 0, 0, 0, 5, 0}));
+    EXPECT_EQ(reads[1], (std::vector<int>{0, 0x81, 0, 1, 0, 0, 5, 0}));
 }
 
 // Every locals table lists each local under its name, by reference to the

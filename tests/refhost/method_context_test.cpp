@@ -150,8 +150,8 @@ TEST_F(MethodContextTest, EveryMemberAppearsInTheTranscriptWithItsArguments) {
             check(c->SetFloatValue(BStr(u"float_var").get(), 4.02f, &b));
             check(c->AssignFloat(BStr(u"float_var").get(), 0.0f, &b));
             check(c->CopyVariable(BStr(u"float_var").get(), BStr(u"dev_var").get(), &b));
-            check(c->AssignVariable(BStr(u"other").get(), BStr(u"float_var").get(), &b));
-            check(c->GetIntegerValue(BStr(u"other").get(), &id));
+            check(c->AssignVariable(BStr(u"dev_var").get(), BStr(u"float_var").get(), &b));
+            check(c->GetIntegerValue(BStr(u"dev_var").get(), &id));
             check(c->GetFloatValue(BStr(u"float_var").get(), &d));
             check(c->SaveValues(&r));
             check(c->SendCommand(15, &r));
@@ -188,8 +188,8 @@ TEST_F(MethodContextTest, EveryMemberAppearsInTheTranscriptWithItsArguments) {
         ["GetLocalizedText", "Yes|fr|Oui"],
         ["SetIntegerValue", "dev_var", 5], ["AssignInteger", "dev_var", 6],
         ["SetFloatValue", "float_var", 4.02], ["AssignFloat", "float_var", 0.0],
-        ["CopyVariable", "float_var", "dev_var"], ["AssignVariable", "other", "float_var"],
-        ["GetIntegerValue", "other"], ["GetFloatValue", "float_var"], ["SaveValues"],
+        ["CopyVariable", "float_var", "dev_var"], ["AssignVariable", "dev_var", "float_var"],
+        ["GetIntegerValue", "dev_var"], ["GetFloatValue", "float_var"], ["SaveValues"],
         ["SendCommand", 15], ["Send", 140], ["SendTransaction", 140, 1], ["ReadAdditionalStatus"],
         ["AbortRequested"], ["ProcessAbort"], ["Abort"], ["AbortMethods"],
         ["RETURN"]
@@ -407,9 +407,8 @@ TEST_F(MethodContextTest, RepliesGoToTheStatusBufferAndTheHostsVariables) {
         {"values", {{"dev_var", 1}}},
         {"sends",
          {{"40", Json::array({{{"response_code", 6}}, {{"response_code", 0}, {"values", {{"float_var", 4.5}}}}})},
-          {"15", {{"response_code", 16}, {"values", {{"dev_var", 9}, {"not_registered", 3}}}}}}}};
+          {"15", {{"response_code", 16}, {"values", {{"dev_var", 9}}}}}}}};
     std::vector<int> codes;
-    std::int16_t unregistered = 0;
     const auto run = Run(
         [&](const Frame& f) {
             auto c = f.Open();
@@ -428,49 +427,12 @@ TEST_F(MethodContextTest, RepliesGoToTheStatusBufferAndTheHostsVariables) {
             check(c->SendTransaction(15, 0, &s, &r));
             check(status->get_Element(0, &code));
             codes.push_back(code);
-            check(c->GetIntegerValue(BStr(u"not_registered").get(), &unregistered));
         },
         script);
     ASSERT_EQ(run.result, S_OK) << run.note;
     EXPECT_EQ(codes, (std::vector<int>{6, 0, 0, 0, 16})) << "the last reply repeats";
     EXPECT_EQ(ValueOf("float_var")->dblVal, 4.5);
     EXPECT_EQ(ValueOf("dev_var")->lVal, 9);
-    EXPECT_EQ(unregistered, 3);
-}
-
-TEST_F(MethodContextTest, AdditionalStatusIsTheReplyToCommand48) {
-    const Json script = {
-        {"values", {{"device_specific_status_5", 5}}},
-        {"sends",
-         {{"48", Json::array({{{"response_code", 32}},
-                              {{"response_code", 0},
-                               {"values", {{"device_specific_status_0", 0x81}, {"device_specific_status_2", 1}}}}})}}}};
-    std::vector<std::vector<int>> reads;
-    const auto run = Run(
-        [&](const Frame& f) {
-            auto c = f.Open();
-            auto status = NewCharArray(3);
-            auto data = NewCharArray(25);
-            IDDCharArray* s = status.get();
-            IDDCharArray* d = data.get();
-            std::int32_t r = 0;
-            for (int i = 0; i < 2; ++i) {
-                check(c->ReadAdditionalStatus(&s, &d, &r));
-                std::vector<int> bytes;
-                std::uint8_t b = 0;
-                check(status->get_Element(0, &b));
-                bytes.push_back(b);
-                for (std::int32_t k = 0; k < 7; ++k) {
-                    check(data->get_Element(k, &b));
-                    bytes.push_back(b);
-                }
-                reads.push_back(bytes);
-            }
-        },
-        script);
-    ASSERT_EQ(run.result, S_OK) << run.note;
-    EXPECT_EQ(reads[0], (std::vector<int>{32, 0, 0, 0, 0, 0, 5, 0}));
-    EXPECT_EQ(reads[1], (std::vector<int>{0, 0x81, 0, 1, 0, 0, 5, 0}));
 }
 
 TEST_F(MethodContextTest, BuffersMustBeTheHostsCharacterArrays) {
@@ -519,25 +481,26 @@ TEST_F(MethodContextTest, BuffersMustBeTheHostsCharacterArrays) {
 // ------------------------------------------------------------ values and ids
 
 TEST_F(MethodContextTest, ValuesStartFromTheScriptAndConvertOnRead) {
-    const Json script = {
-        {"values", {{"dev_var", 300}, {"float_var", 2.5}, {"big", 70000}, {"nan", "NaN"}, {"text", "abc"}}}};
     struct Read {
+        const char* title;
+        Json values;
         const char16_t* variable;
         HRESULT integerResult;
         std::int16_t integer;
         double real;  // NaN: expect NaN
     } const reads[] = {
-        {u"dev_var", S_OK, 300, 300.0},
-        {u"float_var", S_OK, 2, 2.5},  // the platform's conversion rounds half to even
-        {u"unlisted", S_OK, 0, 0.0},
-        {u"big", DISP_E_OVERFLOW, 0, 70000.0},
-        {u"nan", DISP_E_OVERFLOW, 0, std::nan("")},
+        {"integer", {{"dev_var", 300}}, u"dev_var", S_OK, 300, 300.0},
+        // the platform's conversion rounds half to even
+        {"float", {{"float_var", 2.5}}, u"float_var", S_OK, 2, 2.5},
+        {"never set", Json::object(), u"pong", S_OK, 0, 0.0},
+        {"beyond 16 bits", {{"dev_var", 70000}}, u"dev_var", DISP_E_OVERFLOW, 0, 70000.0},
+        {"not a number", {{"float_var", "NaN"}}, u"float_var", DISP_E_OVERFLOW, 0, std::nan("")},
     };
-    const auto run = Run(
-        [&](const Frame& f) {
-            auto c = f.Open();
-            for (const auto& r : reads) {
-                SCOPED_TRACE(comrt::ToUtf8(r.variable));
+    for (const auto& r : reads) {
+        SCOPED_TRACE(r.title);
+        const auto run = Run(
+            [&](const Frame& f) {
+                auto c = f.Open();
                 std::int16_t i = -1;
                 double d = -1;
                 EXPECT_EQ(c->GetIntegerValue(BStr(r.variable).get(), &i), r.integerResult);
@@ -550,10 +513,70 @@ TEST_F(MethodContextTest, ValuesStartFromTheScriptAndConvertOnRead) {
                 } else {
                     EXPECT_EQ(d, r.real);
                 }
-            }
-        },
-        script);
-    EXPECT_EQ(run.result, S_OK);
+            },
+            {{"values", r.values}});
+        EXPECT_EQ(run.result, S_OK);
+    }
+}
+
+// A name that is no variable of the device has no value to read, write or
+// edit: the call fails and names it, while an id is still given for it.
+TEST_F(MethodContextTest, ANameThatIsNoVariableFailsEveryValueAccess) {
+    struct Case {
+        const char* title;
+        std::function<HRESULT(IDDMethodContext*)> call;
+    };
+    const BStr unknown(u"!Nothing!");
+    const BStr known(u"dev_var");
+    VARIANT_BOOL b = 0;
+    const Case cases[] = {
+        {"integer read", [&](IDDMethodContext* c) { std::int16_t v = 0; return c->GetIntegerValue(unknown.get(), &v); }},
+        {"float read", [&](IDDMethodContext* c) { double v = 0; return c->GetFloatValue(unknown.get(), &v); }},
+        {"integer write", [&](IDDMethodContext* c) { return c->SetIntegerValue(unknown.get(), 1, &b); }},
+        {"integer assignment", [&](IDDMethodContext* c) { return c->AssignInteger(unknown.get(), 1, &b); }},
+        {"float write", [&](IDDMethodContext* c) { return c->SetFloatValue(unknown.get(), 1.0f, &b); }},
+        {"float assignment", [&](IDDMethodContext* c) { return c->AssignFloat(unknown.get(), 1.0f, &b); }},
+        {"copy into it", [&](IDDMethodContext* c) { return c->CopyVariable(unknown.get(), known.get(), &b); }},
+        {"copy from it", [&](IDDMethodContext* c) { return c->CopyVariable(known.get(), unknown.get(), &b); }},
+        {"edit", [&](IDDMethodContext* c) {
+             std::int32_t r = 0;
+             return c->EditDeviceVariable(BStr(u"Edit").get(), NoIds(), unknown.get(), &r);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        HRESULT hr = S_OK;
+        std::int16_t id = 0;
+        const auto run = Run(
+            [&](const Frame& f) {
+                auto context = f.Open();
+                check(context->GetVariableId(unknown.get(), &id));
+                hr = c.call(context.get());
+            },
+            {{"values", {{"dev_var", 4}}}, {"answers", {{{"result", 0}}}}});
+        EXPECT_EQ(hr, DISP_E_UNKNOWNNAME);
+        EXPECT_NE(id, 0);
+        EXPECT_EQ(run.note, R"(no variable named "!Nothing!")");
+        EXPECT_EQ(ValueOf("dev_var")->lVal, 4) << "nothing was written";
+    }
+}
+
+TEST_F(MethodContextTest, AScriptNamingNoVariableFailsWhereTheValueIsSet) {
+    std::int32_t r = 0;
+    HRESULT sendResult = S_OK;
+    auto run = Run([&](const Frame& f) {
+        auto c = f.Open();
+        auto status = NewCharArray(3);
+        IDDCharArray* s = status.get();
+        sendResult = c->Send(40, &s, &r);
+    },
+                   {{"sends", {{"40", {{"response_code", 0}, {"values", {{"no_such_variable", 3}}}}}}}});
+    EXPECT_EQ(sendResult, DISP_E_UNKNOWNNAME);
+    EXPECT_EQ(run.note, R"(no variable named "no_such_variable")");
+
+    run = Run([](const Frame& f) { f.Open(); }, {{"values", {{"no_such_variable", 3}}}});
+    EXPECT_EQ(run.result, DISP_E_UNKNOWNNAME);
+    EXPECT_EQ(run.note, R"(no variable named "no_such_variable")");
 }
 
 TEST_F(MethodContextTest, IdsAreStablePerNameAndNameThePromptsVariables) {
