@@ -12,6 +12,8 @@
 namespace ddk::testing {
 namespace {
 
+using namespace repairs;
+
 // ------------------------------------------------------------ pieces
 
 // One call as its transcript entry.
@@ -71,34 +73,10 @@ std::string Prompted(std::string_view target, std::string_view helper, std::stri
     return ReassignedWith(SetupLocals, target, helper, prompt, pick);
 }
 
-std::string SlotVariable(int slot) { return "burst_variable_code_" + std::to_string(slot + 1); }
-std::string SlotHelper(int slot) { return "burst_variable_code" + std::to_string(slot + 1) + "_local_ex_no_PT"; }
-std::string SlotPrompt(std::string_view name, int slot) {
-    return "|en|'" + std::string(name) + "' is assigned to the Burst Slot " + std::to_string(slot) +
-           ". Please choose another one.";
-}
 std::string SlotPrompted(int slot, std::string_view name, int pick) {
-    return Prompted(SlotVariable(slot), SlotHelper(slot), SlotPrompt(name, slot), pick);
+    return Prompted(SlotVariable(slot), SlotHelper(slot), BurstPrompt(name, slot), pick);
 }
-// No slot holds 6, 8 or 9: twelve reads, nothing asked.
-const std::string QuietSlots =
-    Text({Gets(SlotVariable(0), 3), Gets(SlotVariable(1), 3), Gets(SlotVariable(2), 3), Gets(SlotVariable(3), 3)});
-// No dynamic variable holds 6, 8 or 9.
-const std::string QuietDynamics = Text({Get("primary_variable_code"), Gets("secondary_variable_code", 3),
-                                        Gets("tertiary_variable_code", 3), Gets("quaternary_variable_code", 3)});
-
-const std::string DensityNote = "'Calculated Process Density' will be removed from the Local Display.";
-const std::string TemperatureNote = "'Process Temperature' will be removed from the Local Display.";
-const std::string FlangeText =
-    R"(|en|The 'Flange Type' is having an invalid value.\r\nPlease try configuring the display after setting )"
-    R"(Flange Type to a valid value. Method will now end.)";
-const std::string WettedText =
-    R"(|en|The 'Wetted Material' is having an invalid value.\r\nPlease try configuring the display after )"
-    R"(setting 'Wetted Material' to a valid value. Method will now end.)";
-const std::string AtLeastOne = SetupAck("|en|Choose at least one parameter to be shown on the device display.");
-const std::string DisplayPrompt =
-    "|en|Select the parameters to show on the device display. Please note at least one parameter must be selected "
-    "to avoid an invalid configuration.";
+const std::string AtLeastOne = SetupAck(AtLeastOneText);
 
 // A display entry announced, cleared and written with command 129.
 std::string Announced(std::string_view note, int after) {
@@ -412,7 +390,7 @@ std::vector<SetupCase> ModeCases() {
          With(R"({"transmitter_mode": 0, "processFluid": 0, "burst_variable_code_1": 8})", {Pick1, Enter(4)}, "{}",
               OpeningChecks + 5),
          Text({Trial, Choice, NewMode(1), Gets("processFluid", 2), Gets(SlotVariable(0), 2), Set(SlotHelper(0), 0),
-               SetupEdit(SlotPrompt("Process Density", 0), SlotHelper(0)), ExitRun}),
+               SetupEdit(BurstPrompt("Process Density", 0), SlotHelper(0)), ExitRun}),
          true, {{"transmitter_mode", 0}, {"burst_variable_code_1", 8}}},
         {"AbortAtTheDisplayAnnouncement",
          With(R"({"transmitter_mode": 1, "displayInstallation": 512})", {Pick0}, "{}", OpeningChecks + 5),
