@@ -59,8 +59,7 @@ enum class SelectionCopy { ReadAndSet, CopyVariable };
 
 // Where displayInstallation selects the entry: the note, the bit cleared and
 // the selection written with WriteDisplaySelection.
-[[nodiscard]] bool RemoveFromDisplay(MethodRun& m, CharArray& status, const DisplayEntry& entry,
-                                     SelectionCopy copy);
+[[nodiscard]] bool RemoveFromDisplay(MethodRun& m, CharArray& status, const DisplayEntry& entry, SelectionCopy copy);
 // Command 129 with displayInstallation, and a new selection for as long as
 // the device answers 13. Flange-type and wetted-material refusals end the
 // run with Abort, any other refusal with ProcessAbort.

@@ -273,8 +273,8 @@ std::vector<MethodCase> ModeCases() {
          R"({"values": {"transmitter_mode": 1, "processFluid": 1, "displayInstallation": -32000},)"
          R"( "answers": [{"value": 0}]})",
          Text({Start(1), Selection(1), NewMode(0), Gets("processFluid", 2), Removed(DensityNote, -32512),
-               Removed(TemperatureNote, -32768), QuietDynamics, Sent(51), QuietSlots, Sent(107), AfterBranches,
-               Removal, Closing})},
+               Removed(TemperatureNote, -32768), QuietDynamics, Sent(51), QuietSlots, Sent(107), AfterBranches, Removal,
+               Closing})},
         // Aborts: exitTransmitterMode runs from its registration on.
         {"AbortAtTheLoopWarningRunsNothing", "setTransmitterMode_method",
          R"({"values": {"transmitter_mode": 1}, "abort_at": 2})", Text({Usual, Opening(ModeKeys), EmptyExit, Return})},
