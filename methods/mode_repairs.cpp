@@ -139,17 +139,17 @@ bool ReplaceTemperatureCompensatedFluid(MethodRun& m) {
     return false;
 }
 
-bool RemoveFromDisplay(MethodRun& m, CharArray& status, const DisplayEntry& entry) {
+bool RemoveFromDisplay(MethodRun& m, CharArray& status, const DisplayEntry& entry, SelectionCopy copy) {
     // The selection is a 16-bit pattern: bit 0x8000 is kept like any other.
     const auto selection = [&] { return static_cast<std::uint16_t>(m.GetIntegerValue(u"displayInstallation")); };
     if ((selection() & entry.bit) != entry.bit) return false;
     if (m.Acknowledge(entry.note)) return true;
     const auto cleared = static_cast<std::uint16_t>(selection() & static_cast<std::uint16_t>(~entry.bit));
     m.SetIntegerValue(u"displayInstallation", static_cast<std::int16_t>(cleared));
-    return WriteDisplaySelection(m, status);
+    return WriteDisplaySelection(m, status, copy);
 }
 
-bool WriteDisplaySelection(MethodRun& m, CharArray& status) {
+bool WriteDisplaySelection(MethodRun& m, CharArray& status, SelectionCopy copy) {
     if (m.Send(129, status)) return true;
     if (JudgeDisplayReply(m, status)) return true;
     for (std::int32_t refusals = 0; status.ResponseCode() == InvalidDisplayOption;) {
@@ -160,7 +160,10 @@ bool WriteDisplaySelection(MethodRun& m, CharArray& status) {
             // The edit starts from the selection as it stands.
             m.CopyVariable(u"displayInstallation_local", u"displayInstallation");
             if (m.EditDeviceVariable(DisplaySelectionPrompt, u"displayInstallation_local")) return true;
-            m.SetIntegerValue(u"displayInstallation", m.GetIntegerValue(u"displayInstallation_local"));
+            if (copy == SelectionCopy::CopyVariable)
+                m.CopyVariable(u"displayInstallation", u"displayInstallation_local");
+            else
+                m.SetIntegerValue(u"displayInstallation", m.GetIntegerValue(u"displayInstallation_local"));
         } else {
             if (m.EditDeviceVariable(DisplaySelectionPrompt, u"displayInstallation")) return true;
         }
@@ -168,6 +171,14 @@ bool WriteDisplaySelection(MethodRun& m, CharArray& status) {
         if (JudgeDisplayReply(m, status)) return true;
     }
     return false;
+}
+
+bool RepairForModeWithoutSensor(MethodRun& m, CharArray& status, SelectionCopy copy) {
+    if (RemoveFromDisplay(m, status, CalculatedProcessDensityEntry, copy)) return true;
+    if (RemoveFromDisplay(m, status, ProcessTemperatureEntry, copy)) return true;
+    if (RepairDynamicVariables(m, status)) return true;
+    if (RepairBurstSlots(m)) return true;
+    return m.SendAndShow(107, status);
 }
 
 }  // namespace ddk

@@ -53,13 +53,22 @@ inline constexpr DisplayEntry CalculatedProcessDensityEntry = {
 inline constexpr DisplayEntry ProcessTemperatureEntry = {
     0x100, u"'Process Temperature' will be removed from the Local Display."};
 
+// How a new selection made in displayInstallation_local goes back into
+// displayInstallation: read and set by the method, or copied by the host.
+enum class SelectionCopy { ReadAndSet, CopyVariable };
+
 // Where displayInstallation selects the entry: the note, the bit cleared and
 // the selection written with WriteDisplaySelection.
-[[nodiscard]] bool RemoveFromDisplay(MethodRun& m, CharArray& status, const DisplayEntry& entry);
+[[nodiscard]] bool RemoveFromDisplay(MethodRun& m, CharArray& status, const DisplayEntry& entry, SelectionCopy copy);
 // Command 129 with displayInstallation, and a new selection for as long as
 // the device answers 13. Flange-type and wetted-material refusals end the
 // run with Abort, any other refusal with ProcessAbort.
-[[nodiscard]] bool WriteDisplaySelection(MethodRun& m, CharArray& status);
+[[nodiscard]] bool WriteDisplaySelection(MethodRun& m, CharArray& status, SelectionCopy copy);
+
+// Everything that needs the sensor, repaired for the mode without it: both
+// display entries, the dynamic variables (command 51) and the burst slots
+// (command 107).
+[[nodiscard]] bool RepairForModeWithoutSensor(MethodRun& m, CharArray& status, SelectionCopy copy);
 
 // The burst slots as the methods edit them.
 struct BurstSlot {

@@ -40,11 +40,7 @@ void MethodBody_setTransmitterMode_method(ComPtr<IDDKernel> Kernel, ComPtr<IDDCo
                 m.AssignInteger(u"transmitter_mode", 0);
                 if (TemperatureCompensatedFluid(m))
                     if (ReplaceTemperatureCompensatedFluid(m)) return true;
-                if (RemoveFromDisplay(m, status, CalculatedProcessDensityEntry)) return true;
-                if (RemoveFromDisplay(m, status, ProcessTemperatureEntry)) return true;
-                if (RepairDynamicVariables(m, status)) return true;
-                if (RepairBurstSlots(m)) return true;
-                if (m.SendAndShow(107, status)) return true;
+                if (RepairForModeWithoutSensor(m, status, SelectionCopy::ReadAndSet)) return true;
             }
             if (m.SendAndShow(16, status)) return true;
             if (m.SendAndShow(195, status)) return true;

@@ -140,4 +140,36 @@ protected:
     Json RunSection(const SetupScript& script, Section section) { return SectionCalls(RunSetup(script), section); }
 };
 
+// The transcript pieces of the repairs after a change of the transmitter
+// mode, the same in every method that runs them.
+namespace repairs {
+
+inline std::string SlotVariable(int slot) { return "burst_variable_code_" + std::to_string(slot + 1); }
+inline std::string SlotHelper(int slot) { return "burst_variable_code" + std::to_string(slot + 1) + "_local_ex_no_PT"; }
+inline std::string BurstPrompt(std::string_view name, int slot) {
+    return "|en|'" + std::string(name) + "' is assigned to the Burst Slot " + std::to_string(slot) +
+           ". Please choose another one.";
+}
+// Twelve silent rows: no slot holds 6, 8 or 9.
+inline const std::string QuietSlots =
+    Text({Gets(SlotVariable(0), 3), Gets(SlotVariable(1), 3), Gets(SlotVariable(2), 3), Gets(SlotVariable(3), 3)});
+// Ten silent rows: no dynamic variable holds 6, 8 or 9.
+inline const std::string QuietDynamics = Text({Get("primary_variable_code"), Gets("secondary_variable_code", 3),
+                                               Gets("tertiary_variable_code", 3), Gets("quaternary_variable_code", 3)});
+
+inline const std::string FlangeText =
+    R"(|en|The 'Flange Type' is having an invalid value.\r\nPlease try configuring the display after setting )"
+    R"(Flange Type to a valid value. Method will now end.)";
+inline const std::string WettedText =
+    R"(|en|The 'Wetted Material' is having an invalid value.\r\nPlease try configuring the display after )"
+    R"(setting 'Wetted Material' to a valid value. Method will now end.)";
+inline const std::string AtLeastOneText = "|en|Choose at least one parameter to be shown on the device display.";
+inline const std::string DisplayPrompt =
+    "|en|Select the parameters to show on the device display. Please note at least one parameter must be selected "
+    "to avoid an invalid configuration.";
+inline const std::string DensityNote = "'Calculated Process Density' will be removed from the Local Display.";
+inline const std::string TemperatureNote = "'Process Temperature' will be removed from the Local Display.";
+
+}  // namespace repairs
+
 }  // namespace ddk::testing

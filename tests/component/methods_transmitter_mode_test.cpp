@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "methods_mode_burst_support.h"
+#include "methods_basic_setup_support.h"
 
 namespace ddk::testing {
 namespace {
+
+using namespace repairs;
 
 // ------------------------------------------------------------ pieces
 
@@ -60,34 +62,7 @@ std::string Prompted(std::string_view target, std::string_view helper, std::stri
     return ReassignedWith(ModeLocals, target, helper, prompt, pick);
 }
 
-std::string BurstPrompt(std::string_view name, int slot) {
-    return "|en|'" + std::string(name) + "' is assigned to the Burst Slot " + std::to_string(slot) +
-           ". Please choose another one.";
-}
-std::string SlotVariable(int slot) { return "burst_variable_code_" + std::to_string(slot + 1); }
-std::string SlotHelper(int slot) { return "burst_variable_code" + std::to_string(slot + 1) + "_local_ex_no_PT"; }
-
-// Twelve silent rows: no slot holds 6, 8 or 9.
-std::string QuietSlots() {
-    return Text(
-        {Gets(SlotVariable(0), 3), Gets(SlotVariable(1), 3), Gets(SlotVariable(2), 3), Gets(SlotVariable(3), 3)});
-}
-// Ten silent rows: no dynamic variable holds 6, 8 or 9.
-const std::string QuietDynamics = Text({Get("primary_variable_code"), Gets("secondary_variable_code", 3),
-                                        Gets("tertiary_variable_code", 3), Gets("quaternary_variable_code", 3)});
-
-const std::string FlangeText =
-    R"(|en|The 'Flange Type' is having an invalid value.\r\nPlease try configuring the display after setting )"
-    R"(Flange Type to a valid value. Method will now end.)";
-const std::string WettedText =
-    R"(|en|The 'Wetted Material' is having an invalid value.\r\nPlease try configuring the display after )"
-    R"(setting 'Wetted Material' to a valid value. Method will now end.)";
-const std::string AtLeastOne = Ack("|en|Choose at least one parameter to be shown on the device display.");
-const std::string DisplayPrompt =
-    "|en|Select the parameters to show on the device display. Please note at least one parameter must be selected "
-    "to avoid an invalid configuration.";
-const std::string DensityNote = "'Calculated Process Density' will be removed from the Local Display.";
-const std::string TemperatureNote = "'Process Temperature' will be removed from the Local Display.";
+const std::string AtLeastOne = Ack(AtLeastOneText);
 
 // A display entry removed: the note, the cleared selection and command 129.
 std::string Removed(std::string_view note, int after) {
@@ -104,7 +79,7 @@ std::string Reselected(int value) {
 // The branch without the sensor on a device with nothing to repair, from
 // the process fluid test to command 107.
 const std::string QuietModeZero = Text({NewMode(0), Gets("processFluid", 2), Gets("displayInstallation", 2),
-                                        QuietDynamics, Sent(51), QuietSlots(), Sent(107)});
+                                        QuietDynamics, Sent(51), QuietSlots, Sent(107)});
 
 // ------------------------------------------------------------ cases
 
@@ -241,7 +216,7 @@ std::vector<MethodCase> ModeCases() {
                        "|en|'Process Temperature 'is assigned to the 'Fourth Variable'. Please choose another one.", 1),
               Gets("quaternary_variable_code", 2),
               Sent(51),
-              QuietSlots(),
+              QuietSlots,
               Sent(107),
               AfterBranches,
               Removal,
@@ -252,7 +227,7 @@ std::vector<MethodCase> ModeCases() {
          R"( "answers": [{"value": 0}], "sends": {"51": [{"response_code": 2}, {"response_code": 0}],)"
          R"( "107": [{"response_code": 5}, {"response_code": 0}]}})",
          Text({Start(1), Selection(1), NewMode(0), Gets("processFluid", 2), Gets("displayInstallation", 2),
-               QuietDynamics, Sent(51), Shown(51, 2), QuietSlots(), Sent(107), Shown(107, 5), AfterBranches, Removal,
+               QuietDynamics, Sent(51), Shown(51, 2), QuietSlots, Sent(107), Shown(107, 5), AfterBranches, Removal,
                Closing})},
         // Command 129 answered 13: the selection is chosen again, from the
         // selection as it stands, until the device takes it.
@@ -262,7 +237,7 @@ std::vector<MethodCase> ModeCases() {
          R"( "sends": {"129": [{"response_code": 13}, {"response_code": 13}, {"response_code": 0}]}})",
          Text({Start(1), Selection(1), NewMode(0), Gets("processFluid", 2), Get("displayInstallation"),
                Removed(TemperatureNote, 0), AtLeastOne, Reselected(0), AtLeastOne, Reselected(4), QuietDynamics,
-               Sent(51), QuietSlots(), Sent(107), AfterBranches, Removal, Closing})},
+               Sent(51), QuietSlots, Sent(107), AfterBranches, Removal, Closing})},
         // A mode that reads 1 before a retry: the selection itself is edited.
         {"DisplayRetryEditsTheSelectionWhileTheModeReadsOne", "setTransmitterMode_method",
          R"({"values": {"transmitter_mode": 1, "processFluid": 1, "displayInstallation": 512},)"
@@ -270,7 +245,7 @@ std::vector<MethodCase> ModeCases() {
          R"( "sends": {"129": [{"response_code": 13, "values": {"transmitter_mode": 1}}, {"response_code": 0}]}})",
          Text({Start(1), Selection(1), NewMode(0), Gets("processFluid", 2), Removed(DensityNote, 0), AtLeastOne,
                Get("transmitter_mode"), Edit(DisplayPrompt, "displayInstallation"), Sent(129),
-               Get("displayInstallation"), QuietDynamics, Sent(51), QuietSlots(), Sent(107), AfterBranches, Removal,
+               Get("displayInstallation"), QuietDynamics, Sent(51), QuietSlots, Sent(107), AfterBranches, Removal,
                Closing})},
         {"DisplayInvalidFlangeTypeEnds", "setTransmitterMode_method",
          R"({"values": {"transmitter_mode": 1, "processFluid": 1, "displayInstallation": 513},)"
@@ -298,8 +273,8 @@ std::vector<MethodCase> ModeCases() {
          R"({"values": {"transmitter_mode": 1, "processFluid": 1, "displayInstallation": -32000},)"
          R"( "answers": [{"value": 0}]})",
          Text({Start(1), Selection(1), NewMode(0), Gets("processFluid", 2), Removed(DensityNote, -32512),
-               Removed(TemperatureNote, -32768), QuietDynamics, Sent(51), QuietSlots(), Sent(107), AfterBranches,
-               Removal, Closing})},
+               Removed(TemperatureNote, -32768), QuietDynamics, Sent(51), QuietSlots, Sent(107), AfterBranches, Removal,
+               Closing})},
         // Aborts: exitTransmitterMode runs from its registration on.
         {"AbortAtTheLoopWarningRunsNothing", "setTransmitterMode_method",
          R"({"values": {"transmitter_mode": 1}, "abort_at": 2})", Text({Usual, Opening(ModeKeys), EmptyExit, Return})},
@@ -348,7 +323,7 @@ std::vector<MethodCase> ModeCases() {
                Ack("|en|Warning: Field device did not accept the display selection."),
                QuietDynamics,
                Sent(51),
-               QuietSlots(),
+               QuietSlots,
                Sent(107),
                AfterBranches,
                Removal,
