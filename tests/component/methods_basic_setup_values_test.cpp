@@ -366,7 +366,7 @@ std::string FlangeWith(const std::string& adjustment) {
 }
 // The display selection with a mode other than 0: the mode read, then the
 // mode again and the fluid twice.
-std::string ModeOneReads() { return Text({Gets("transmitter_mode", 2), Gets("processFluid", 2)}); }
+std::string SensorReads() { return Text({Gets("transmitter_mode", 2), Gets("processFluid", 2)}); }
 std::string Masked(int held) { return Text({Get("displayInstallation"), Set("displayInstallation", held)}); }
 
 std::vector<SectionCase> DisplayCases() {
@@ -386,16 +386,19 @@ std::vector<SectionCase> DisplayCases() {
          FlangeWith(Text({Get("transmitter_mode"), Masked(1)}))},
         {"WithoutSensorHighBitKept", with(0, 0, -31999), keep, none,
          FlangeWith(Text({Get("transmitter_mode"), Masked(-32767)}))},
+        // Without the sensor the fluid is not read.
+        {"WithoutSensorCompensatedLiquid", with(0, 3, 256 + 512 + 4), keep, none,
+         FlangeWith(Text({Get("transmitter_mode"), Masked(4)}))},
         {"WithoutSensorUnchangedStillWritten", with(0, 0, 5), keep, none,
          FlangeWith(Text({Get("transmitter_mode"), Masked(5)}))},
         {"SensorLiquidDensityCleared", with(1, 0, 256 + 512), keep, none,
-         FlangeWith(Text({ModeOneReads(), Masked(256)}))},
+         FlangeWith(Text({SensorReads(), Masked(256)}))},
         {"SensorGasHighBitKept", with(1, 1, -32000), keep, none,
-         FlangeWith(Text({ModeOneReads(), Masked(-32512)}))},
+         FlangeWith(Text({SensorReads(), Masked(-32512)}))},
         {"SensorSaturatedSteamUnread", with(1, 2, 256 + 512), keep, none,
-         FlangeWith(Text({ModeOneReads()}))},
+         FlangeWith(Text({SensorReads()}))},
         {"SensorCompensatedLiquidUnread", with(1, 3, -32000), keep, none,
-         FlangeWith(Text({ModeOneReads()}))},
+         FlangeWith(Text({SensorReads()}))},
     };
 }
 
