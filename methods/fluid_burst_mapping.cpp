@@ -2,6 +2,7 @@
 // choices that the transmitter mode and the process fluid allow.
 #include "methods/mode_burst_methods.h"
 #include "methods/mode_repairs.h"
+#include "methods/value_entries.h"
 
 namespace ddk {
 
@@ -61,7 +62,7 @@ void MethodBody_SetProcessFluid(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponentMod
     m.UsualSettings();
     if (m.WriteProtectOpening()) return;
     if (m.LoopWarning()) return;
-    if (m.Acknowledge(u"Warning: Sensor Limits may have changed. Review Upper and Lower Range configuration.")) return;
+    if (m.Acknowledge(SensorLimitsWarningText)) return;
     if (m.GetIntegerValue(u"transmitter_mode") == 0) {
         if (TemperatureCompensatedFluid(m)) {
             if (ReplaceTemperatureCompensatedFluid(m)) return;

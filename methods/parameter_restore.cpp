@@ -3,6 +3,7 @@
 // diameter, fixed process temperature and fixed process density.
 #include "methods/parameter_frame.h"
 #include "methods/parameter_methods.h"
+#include "methods/value_entries.h"
 
 namespace ddk {
 
@@ -69,26 +70,6 @@ bool PassesWithRestore(MethodRun& m, const ValueWithUnits& v, const PassLocals& 
     return false;
 }
 
-// The diameter range of a units code; none for codes other than inches and
-// millimetres.
-struct DiameterRange {
-    std::int16_t units;
-    double lowest;
-    double highest;
-    Text message;
-};
-
-constexpr DiameterRange DiameterRanges[] = {
-    {47, 0.25, 24.0, u"Enter value between 0.25 in and 24.00 in."},
-    {49, 6.35, 609.6, u"Enter value between 6.35 mm and 609.60 mm."},
-};
-
-const DiameterRange* DiameterRangeOf(std::int16_t units) {
-    for (const DiameterRange& range : DiameterRanges)
-        if (range.units == units) return &range;
-    return nullptr;
-}
-
 }  // namespace
 
 // ------------------------------------------------------------ filter restore
@@ -145,30 +126,7 @@ void MethodBody_set_pipe_id_method(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponent
     MethodRun m(Kernel, ComponentModel, Name, Obj, InAbort,
                 {&status, &choice, &result, &bscratch, &reenter, &pipeIdagain, &fscratch, &varid});
 
-    // The diameter is asked for until it lies in the range of its units. The
-    // host holds it in single precision, so each bound is taken as the host
-    // would hold it: exactly the documented minimum and maximum pass.
-    const auto enterDiameter = [&] {
-        do {
-            pipeIdagain = 0;
-            if (m.EditDeviceVariable(u"|en|Pipe Inside Diameter"
-                                     u"\r\n"
-                                     u""
-                                     u"\r\n"
-                                     u"Enter the 'Mating Pipe Inside Diameter':",
-                                     u"pipeId"))
-                return true;
-            if (const DiameterRange* range = DiameterRangeOf(m.GetIntegerValue(u"pipeIdUnits"))) {
-                const bool notBelow = CompareWithSingleBound(m.GetFloatValue(u"pipeId"), range->lowest) >= 0;
-                const bool notAbove = CompareWithSingleBound(m.GetFloatValue(u"pipeId"), range->highest) <= 0;
-                if (!(notBelow && notAbove)) {
-                    if (m.Acknowledge(range->message)) return true;
-                    pipeIdagain = 1;
-                }
-            }
-        } while (pipeIdagain == 1);
-        return false;
-    };
+    const auto enterDiameter = [&] { return EnterPipeDiameter(m, pipeIdagain); };
 
     if (ParameterOpening(m)) return;
     if (m.SendCommand(133)) return;
@@ -266,23 +224,7 @@ void MethodBody_processDensityMethod(ComPtr<IDDKernel> Kernel, ComPtr<IDDCompone
     MethodRun m(Kernel, ComponentModel, Name, Obj, InAbort,
                 {&status, &choice, &result, &scratch, &reenter, &fscratch, &varid});
 
-    // Compared in double precision: 0, negative values and not-a-number are
-    // refused.
-    const auto positive = [&] { return m.GetFloatValue(u"fixedProcessDensity") > 0.0; };
-    const auto enterDensity = [&] {
-        do {
-            if (m.EditDeviceVariable(u"|en|Fixed Process Density"
-                                     u"\r\n"
-                                     u""
-                                     u"\r\n"
-                                     u"Enter the 'Process Density':",
-                                     u"fixedProcessDensity"))
-                return true;
-            if (!positive())
-                if (m.Acknowledge(u"Enter a value greater than 0 to be a valid 'Fixed Process Density'.")) return true;
-        } while (!positive());
-        return false;
-    };
+    const auto enterDensity = [&] { return EnterPositiveValue(m, FixedProcessDensityEntry); };
 
     if (ParameterOpening(m)) return;
     if (PassesWithRestore(m,
