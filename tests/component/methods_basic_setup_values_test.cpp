@@ -33,7 +33,7 @@ class SectionRuns : public BasicSetupTest, public ::testing::WithParamInterface<
 protected:
     void Expect() {
         const SectionCase& c = GetParam();
-        SetupScript script = Aligned();
+        SetupScript script;
         script.values.update(c.values);
         script.sends = c.sends;
         Answers(script) = c.answers;
@@ -47,18 +47,6 @@ private:
         if constexpr (S == Section::Densities) return script.densities;
         if constexpr (S == Section::KFactor) return script.kFactor;
         return script.flangePipe;
-    }
-
-    // The default script with the transmitter-mode answers that this build
-    // asks for: a build whose mode section prompts for nothing yet would hand
-    // its answer to the fluid prompt.
-    SetupScript Aligned() {
-        SetupScript script;
-        bool asked = false;
-        for (const Json& call : SectionCalls(RunSetup(script), Section::TransmitterMode))
-            asked = asked || call[0] == "EditDeviceVariable" || call[0] == "SelectFromList";
-        if (!asked) script.mode.clear();
-        return script;
     }
 
     // The abort is pending from the check that follows the first `call` of a
