@@ -79,9 +79,11 @@ struct SetupScript {
 };
 
 // The calls of one section: from its first call to the first call of the
-// section after it. Each section is found after the one before it; a
-// section the run did not reach is empty, and so is every later one. The
-// mark of a normal return belongs to no section.
+// next section the run made. Each section is found after the one before it;
+// a section the run did not reach is empty, and the sections after it are
+// still looked for (a section that makes no calls, such as one not built,
+// leaves the others findable). The mark of a normal return belongs to no
+// section.
 inline Json SectionCalls(const Json& calls, Section section) {
     const auto edits = [](std::string_view variable) {
         return [variable = std::string(variable)](const Json& c) {
@@ -109,18 +111,20 @@ inline Json SectionCalls(const Json& calls, Section section) {
         {is(R"(["GetVariableId","upperRange_value"])"), 0},
         {is(R"(["GetVariableId","fixedProcessDensity"])"), 0},
     }};
-    std::array<std::size_t, starts.size() + 1> begin;
+    std::array<std::size_t, starts.size()> begin;
     begin.fill(calls.size());
     for (std::size_t i = 0, from = 0; i < starts.size(); ++i) {
         std::size_t k = from;
         while (k < calls.size() && !starts[i].match(calls[k])) ++k;
-        if (k == calls.size()) break;
+        if (k == calls.size()) continue;
         begin[i] = k >= from + starts[i].before ? k - starts[i].before : from;
         from = k + 1;
     }
     const auto index = static_cast<std::size_t>(section);
+    std::size_t end = calls.size();
+    for (std::size_t next = index + 1; next < starts.size() && end == calls.size(); ++next) end = begin[next];
     Json part = Json::array();
-    for (std::size_t k = begin[index]; k < begin[index + 1]; ++k)
+    for (std::size_t k = begin[index]; k < end; ++k)
         if (calls[k] != Json::parse(Return)) part.push_back(calls[k]);
     return part;
 }
