@@ -1,5 +1,6 @@
 // The analog output methods: factory trim recall, damping of the primary
-// variable, the 4 mA and 20 mA trim, and the analog output wizard.
+// variable, the 4 mA and 20 mA trim, and the analog output wizard; and the
+// primary-variable steps that the basic setup shares with them.
 #include <algorithm>
 #include <cstdint>
 #include <span>

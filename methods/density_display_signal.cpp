@@ -1,5 +1,5 @@
 // The density test calculation, the local display configuration and the
-// signal-processing optimisation.
+// signal-processing optimisation, whose density pick the basic setup shares.
 #include <algorithm>
 #include <array>
 
@@ -50,14 +50,16 @@ bool PickDensityStep(MethodRun& m, Ids& varid, Int& scratch, ControlCodeReads re
     if (m.GetVariableIds({u"fixedProcessDensity", u"fixedProcDensityUnits"}, varid)) return true;
     scratch = m.GetIntegerValue(u"fixedProcDensityUnits");
     const DensitySteps& steps = StepsFor(scratch);
+    const auto code = [&] { return m.GetIntegerValue(u"digitalFilterControlCode"); };
     bool inForce = false;
     if (reads == ControlCodeReads::Once) {
-        inForce = steps.Holds(m.GetIntegerValue(u"digitalFilterControlCode"));
+        inForce = steps.Holds(code());
     } else {
-        const bool notBelow = m.GetIntegerValue(u"digitalFilterControlCode") >= steps.lowest;
-        const bool notAbove = m.GetIntegerValue(u"digitalFilterControlCode") <= steps.highest;
+        const bool notBelow = code() >= steps.lowest;
+        const bool notAbove = code() <= steps.highest;
         inForce = notBelow && notAbove;
     }
+    // The pick starts at the step in force.
     if (inForce) m.CopyVariable(steps.variable, u"digitalFilterControlCode");
     if (m.EditDeviceVariable(u"Optimize Signal Processing"
                              u"\r\n"

@@ -579,32 +579,32 @@ protected:
     }
     static std::u16string Site(const char16_t* text) { return std::u16string(u"5F2B0301methods_basic.dd:3763,") + text; }
 
+    void ExpectUnitSitesReport(ComPtr<hosttypes::IDDReference> units, std::u16string_view error) {
+        PointUnitsAt(std::move(units));
+        const auto run = RunWith(Range(0, {}, {Keep, Keep}));
+        ASSERT_EQ(run.result, S_OK) << run.note;
+        Pv pv = Volume;
+        pv.units = "!Nothing!";
+        EXPECT_EQ(SectionCalls(run.Calls(), Section::RangeValues), Calls({RangeStart, RangePass(pv, true)}));
+        EXPECT_EQ(SectionCalls(run.Calls(), Section::Damping), Calls({DampingPass(pv, true), Sent(34)}));
+        std::vector<std::u16string> texts;
+        for (const char16_t* column : {u"327", u"673", u"1983"}) texts.push_back(Site(column) + std::u16string(error));
+        EXPECT_EQ(Reported(), texts);
+    }
+
 private:
     std::size_t logged_ = 0;
 };
 
-// The units name nothing: each units site reports its own text, the prompts
-// show "!Nothing!", and the run goes on to its end.
+// Units that do not evaluate: each units site reports its own text, the
+// prompts show "!Nothing!", and the run goes on to its end.
 TEST_F(MemberReferences, UnitsThatNameNothing) {
-    PointUnitsAt(ComPtr<hosttypes::IDDReference>());
-    const auto run = RunWith(Range(0, {}, {Keep, Keep}));
-    ASSERT_EQ(run.result, S_OK) << run.note;
-    Pv pv = Volume;
-    pv.units = "!Nothing!";
-    EXPECT_EQ(SectionCalls(run.Calls(), Section::RangeValues), Calls({RangeStart, RangePass(pv, true)}));
-    EXPECT_EQ(SectionCalls(run.Calls(), Section::Damping), Calls({DampingPass(pv, true), Sent(34)}));
-    EXPECT_EQ(Reported(), (std::vector<std::u16string>{Site(u"327: reference evaluates to Nothing"),
-                                                                 Site(u"673: reference evaluates to Nothing"),
-                                                                 Site(u"1983: reference evaluates to Nothing")}));
+    ExpectUnitSitesReport(ComPtr<hosttypes::IDDReference>(), u": reference evaluates to Nothing");
 }
 
 TEST_F(MemberReferences, UnitsThatAreNoVariable) {
-    PointUnitsAt(refhost::MakeReference(u"volFlowRate", hosttypes::ItemKind_Collection));
-    const auto run = RunWith(Range(0, {}, {Keep, Keep}));
-    ASSERT_EQ(run.result, S_OK) << run.note;
-    EXPECT_EQ(Reported(), (std::vector<std::u16string>{Site(u"327: reference must evaluate to Variable"),
-                                                                 Site(u"673: reference must evaluate to Variable"),
-                                                                 Site(u"1983: reference must evaluate to Variable")}));
+    ExpectUnitSitesReport(refhost::MakeReference(u"volFlowRate", hosttypes::ItemKind_Collection),
+                          u": reference must evaluate to Variable");
 }
 
 // Every site reports its element text once; the damping edit of "!Nothing!"
