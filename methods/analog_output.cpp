@@ -1,5 +1,6 @@
 // The analog output methods: factory trim recall, damping of the primary
-// variable, the 4 mA and 20 mA trim, and the analog output wizard.
+// variable, the 4 mA and 20 mA trim, and the analog output wizard; and the
+// primary-variable steps that the basic setup shares with them.
 #include <algorithm>
 #include <cstdint>
 #include <span>
@@ -26,16 +27,6 @@ Damping PrimaryDamping(MethodRun& m) {
 
 // ------------------------------------------------------------ damping method
 
-// The damping limits of a primary variable kind, both included.
-struct DampingRange {
-    double low;
-    double high;
-    Text outOfRange;
-};
-
-constexpr DampingRange TemperatureDampingRange{0.4, 32.0, u"|en|Enter value between 0.4 and 32 seconds."};
-constexpr DampingRange FlowDampingRange{0.2, 255.0, u"|en|Enter value between 0.2 and 255.0 seconds."};
-
 constexpr MemberSite DampingUnitSite{
     u"DIGITAL_UNITS",
     u"5F2B0301methods_basic.dd:2691, 47: reference must evaluate to collections",
@@ -43,16 +34,6 @@ constexpr MemberSite DampingUnitSite{
     u"5F2B0301methods_basic.dd:2691, 83: reference must evaluate to Variable",
 };
 
-constexpr Text TemperatureDampingEdit =
-    u"Primary Variable Damping\r\n\r\n"
-    u"Upper Range Value is equal %{0} %{2}\r\n"
-    u"Lower Range Value is equal %{1} %{2}\r\n"
-    u"Enter the 'First-order Damping' for the temperature 'Primary Variable':";
-constexpr Text FlowDampingEdit =
-    u"Primary Variable Damping\r\n\r\n"
-    u"Upper Range Value is equal %{0} %{2}\r\n"
-    u"Lower Range Value is equal %{1} %{2}\r\n"
-    u"Enter the 'First-order Damping' for the flow 'Primary Variable':";
 constexpr Text TemperatureDampingConfirmation =
     u"|en|Damping\r\n\r\n"
     u"The current temperature 'Damping' is %[.1f]{0} s.\r\n\r\n"
@@ -104,28 +85,22 @@ constexpr PrimaryVariable PrimaryVariables[] = {
 // The error codes of command 51 (its table holds no warnings).
 constexpr std::uint8_t VariableAssignmentErrors[] = {2, 5, 6, 7, 16, 32};
 
-// Replies of command 35 after which the range values may be entered again.
-constexpr std::uint8_t RangeErrors[] = {9, 10, 11, 12, 14};
-
 bool Among(std::uint8_t code, std::span<const std::uint8_t> codes) {
     return std::find(codes.begin(), codes.end(), code) != codes.end();
 }
 
+// `each` for the row of the primary variable, every row tested with the code
+// read afresh; true where the abort exit ran.
+template <class Each>
+bool ForPrimaryVariable(MethodRun& m, const Each& each) {
+    for (const PrimaryVariable& row : PrimaryVariables)
+        if (m.GetIntegerValue(u"primary_variable_code") == row.code)
+            if (each(row)) return true;
+    return false;
+}
+
 constexpr Text RangeValuesNotAccepted = u"|en|Warning: The field device did not accept the range values.";
 
-constexpr Text LowerRangePrompt =
-    u"|en|Lower Range Value\r\n\r\n"
-    u"Enter the 'Lower Range Value' for the 'Analog Output'\r\n"
-    u"'Lower Sensor Limit' is %[.3f]{0} %{1}.";
-constexpr Text UpperRangePrompt =
-    u"|en|Upper Range Value\r\n\r\n"
-    u"Enter the 'Upper Range Value' for the 'Analog Output'.\r\n"
-    u"'Upper Sensor Limit' is %[.3f]{0} %{1}.\r\n"
-    u"'Minimum Span' is %{2} %{1}.";
-constexpr Text TemperatureUpperRangePrompt =
-    u"|en|Upper Range Value\r\n\r\n"
-    u"Enter the 'Upper Range Value' for the 'Analog Output'.\r\n"
-    u"'Upper Sensor Limit' is %[.3f]{0} %{1}.\r\n";
 constexpr Text TemperatureDampingPrompt =
     u"Primary Variable Damping\r\n\r\n"
     u"Enter the 'First-order Damping' for the temperature 'Primary Variable':";
@@ -134,6 +109,34 @@ constexpr Text FlowDampingPrompt =
     u"Enter the 'First-order Damping' for the flow 'Primary Variable':";
 
 }  // namespace
+
+// ------------------------------------------------------------ primary variable steps
+
+PrimaryVariableList PrimaryVariableListForMode(MethodRun& m) {
+    if (m.GetIntegerValue(u"transmitter_mode") == 1) return {true, u"primary_variable_code_local_ex"};
+    return {false, u"primary_variable_code_local_ex_no_PT"};
+}
+
+bool ChoosePrimaryVariable(MethodRun& m, Text list) {
+    m.CopyVariable(list, u"primary_variable_code");
+    if (m.EditDeviceVariable(u"|en|Primary Variable\r\n\r\nSelect the 'Primary Variable' for the 'Analog Output':",
+                             list))
+        return true;
+    m.CopyVariable(u"primary_variable_code", list);
+    return false;
+}
+
+bool EditPrimaryVariableUnits(MethodRun& m) {
+    return ForPrimaryVariable(m, [&](const PrimaryVariable& pv) {
+        return m.EditDeviceVariable(u"Primary Variable Units\r\n\r\nSelect the units for the 'Primary Variable':",
+                                    pv.units);
+    });
+}
+
+bool AsksToReenterRangeValues(std::uint8_t code) {
+    constexpr std::uint8_t RangeErrors[] = {9, 10, 11, 12, 14};
+    return Among(code, RangeErrors);
+}
 
 // ------------------------------------------------------------ factory trim recall
 
@@ -320,14 +323,6 @@ void MethodBody_ao_method_basic(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponentMod
                 {&status, &varid, &choice, &pv_local_in, &send_orig_values, &doagain, &retry, &ansi_lowerrangevalue,
                  &ansi_upperrangevalue});
 
-    // `each` for the row of the primary variable, every row tested with the
-    // code read afresh; true where the abort exit ran.
-    const auto forPrimaryVariable = [&](const auto& each) {
-        for (const PrimaryVariable& row : PrimaryVariables)
-            if (m.GetIntegerValue(u"primary_variable_code") == row.code)
-                if (each(row)) return true;
-        return false;
-    };
     const auto densityIsPositive = [&] { return m.GetFloatValue(u"fixedProcessDensity") > 0.0; };
 
     m.UsualSettings();
@@ -335,16 +330,9 @@ void MethodBody_ao_method_basic(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponentMod
     if (m.LoopWarning()) return;
 
     // The primary variable.
-    const bool withTemperature = m.GetIntegerValue(u"transmitter_mode") == 1;
-    const Text selection =
-        withTemperature ? u"primary_variable_code_local_ex" : u"primary_variable_code_local_ex_no_PT";
-    m.CopyVariable(selection, u"primary_variable_code");
-    if (m.EditDeviceVariable(u"|en|Primary Variable\r\n\r\nSelect the 'Primary Variable' for the 'Analog Output':",
-                             selection))
-        return;
-    m.CopyVariable(u"primary_variable_code", selection);
-    pv_local_in =
-        m.GetIntegerValue(withTemperature ? u"primary_variable_code" : u"primary_variable_code_local_ex_no_PT");
+    const PrimaryVariableList list = PrimaryVariableListForMode(m);
+    if (ChoosePrimaryVariable(m, list.variable)) return;
+    pv_local_in = m.GetIntegerValue(list.withTemperature ? u"primary_variable_code" : list.variable);
     if (m.SendAndShow(51, status)) return;
     // Going on would write the units, ranges and damping meant for the new
     // primary variable to the old one.
@@ -354,11 +342,7 @@ void MethodBody_ao_method_basic(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponentMod
     }
 
     // Its units.
-    if (forPrimaryVariable([&](const PrimaryVariable& pv) {
-            return m.EditDeviceVariable(u"Primary Variable Units\r\n\r\nSelect the units for the 'Primary Variable':",
-                                        pv.units);
-        }))
-        return;
+    if (EditPrimaryVariableUnits(m)) return;
     if (m.SendAndShow(44, status)) return;
 
     // The fixed process density of mass flow.
@@ -381,13 +365,13 @@ void MethodBody_ao_method_basic(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponentMod
     retry = 0;
     std::int32_t refusals = 0;
     do {
-        if (forPrimaryVariable([&](const PrimaryVariable& pv) {
+        if (ForPrimaryVariable(m, [&](const PrimaryVariable& pv) {
                 if (m.GetVariableId(pv.lowerSensorLimit, varid, 0)) return true;
                 return m.GetVariableId(pv.units, varid, 1);
             }))
             return;
         if (m.EditDeviceVariable(LowerRangePrompt, u"lowerRange_value", varid)) return;
-        if (forPrimaryVariable([&](const PrimaryVariable& pv) {
+        if (ForPrimaryVariable(m, [&](const PrimaryVariable& pv) {
                 if (m.GetVariableId(pv.upperSensorLimit, varid, 0)) return true;
                 return m.GetVariableId(pv.minimumSpan, varid, 2);
             }))
@@ -396,9 +380,9 @@ void MethodBody_ao_method_basic(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponentMod
                                  varid))
             return;
         if (m.Send(35, status)) return;
-        if (Among(status.ResponseCode(), RangeErrors)) {
+        if (AsksToReenterRangeValues(status.ResponseCode())) {
             if (m.DisplayResponseCode(35, status)) return;
-            if (m.SelectFromList(u"|en|Do you want to re-enter range values?", u"Yes;No", answer)) return;
+            if (m.SelectFromList(ReenterRangeValuesQuestion, u"Yes;No", answer)) return;
             retry = answer == 0 ? 1 : 0;
             refusals = 0;
         } else if (status.ResponseCode() != 0) {

@@ -1,8 +1,9 @@
 // The density test calculation, the local display configuration and the
-// signal-processing optimisation.
+// signal-processing optimisation, whose density pick the basic setup shares.
 #include <algorithm>
 #include <array>
 
+#include "methods/density_steps.h"
 #include "methods/flow_configuration_methods.h"
 
 namespace ddk {
@@ -43,9 +44,35 @@ const DensitySteps& StepsFor(std::int32_t densityUnit) {
     return metric ? MetricSteps : EnglishSteps;
 }
 
-constexpr std::uint8_t FilterIndexAtLimit = 14;
-
 }  // namespace
+
+bool PickDensityStep(MethodRun& m, Ids& varid, Int& scratch, ControlCodeReads reads) {
+    if (m.GetVariableIds({u"fixedProcessDensity", u"fixedProcDensityUnits"}, varid)) return true;
+    scratch = m.GetIntegerValue(u"fixedProcDensityUnits");
+    const DensitySteps& steps = StepsFor(scratch);
+    const auto code = [&] { return m.GetIntegerValue(u"digitalFilterControlCode"); };
+    bool inForce = false;
+    if (reads == ControlCodeReads::Once) {
+        inForce = steps.Holds(code());
+    } else {
+        const bool notBelow = code() >= steps.lowest;
+        const bool notAbove = code() <= steps.highest;
+        inForce = notBelow && notAbove;
+    }
+    // The pick starts at the step in force.
+    if (inForce) m.CopyVariable(steps.variable, u"digitalFilterControlCode");
+    if (m.EditDeviceVariable(u"Optimize Signal Processing"
+                             u"\r\n"
+                             u"\r\n"
+                             u"Select a value to automatically configure the 'Signal Processing'. "
+                             u"Choose the value that is closest to the 'Process Density' without exceeding it. "
+                             u"\r\n"
+                             u"'Fixed Process Density' is %[.6f]{0} %{1}.",
+                             steps.variable, varid))
+        return true;
+    m.CopyVariable(u"digitalFilterControlCode", steps.variable);
+    return m.GetVariableId(steps.variable, varid, 3);
+}
 
 // ------------------------------------------------------------ density test
 
@@ -207,22 +234,7 @@ void MethodBody_optimize_signal_processing_method_basic(ComPtr<IDDKernel> Kernel
     if (m.LoopWarning()) return;
     do {
         reenter = 0;
-        if (m.GetVariableIds({u"fixedProcessDensity", u"fixedProcDensityUnits"}, varid)) return;
-        scratch = m.GetIntegerValue(u"fixedProcDensityUnits");
-        const DensitySteps& steps = StepsFor(scratch);
-        if (steps.Holds(m.GetIntegerValue(u"digitalFilterControlCode")))
-            m.CopyVariable(steps.variable, u"digitalFilterControlCode");
-        if (m.EditDeviceVariable(u"Optimize Signal Processing"
-                                 u"\r\n"
-                                 u"\r\n"
-                                 u"Select a value to automatically configure the 'Signal Processing'. "
-                                 u"Choose the value that is closest to the 'Process Density' without exceeding it. "
-                                 u"\r\n"
-                                 u"'Fixed Process Density' is %[.6f]{0} %{1}.",
-                                 steps.variable, varid))
-            return;
-        m.CopyVariable(u"digitalFilterControlCode", steps.variable);
-        if (m.GetVariableId(steps.variable, varid, 3)) return;
+        if (PickDensityStep(m, varid, scratch, ControlCodeReads::Once)) return;
         if (m.SelectFromList(u"|en|Optimize Signal Processing"
                              u"\r\n"
                              u"\r\n"

@@ -79,9 +79,9 @@ struct SetupScript {
 };
 
 // The calls of one section: from its first call to the first call of the
-// section after it. Each section is found after the one reached before it;
-// a section the run did not reach (or that asks nothing yet) is empty and
-// hides no later one. The mark of a normal return belongs to no section.
+// section after it. Each section is found after the one before it; a
+// section the run did not reach is empty, and so is every later one. The
+// mark of a normal return belongs to no section.
 inline Json SectionCalls(const Json& calls, Section section) {
     const auto edits = [](std::string_view variable) {
         return [variable = std::string(variable)](const Json& c) {
@@ -92,14 +92,13 @@ inline Json SectionCalls(const Json& calls, Section section) {
         return [text = Json::parse(call)](const Json& c) { return c == text; };
     };
     // How each section begins, and how many calls before that one it owns
-    // (the opening's status settings, the locals table of a first prompt, the
-    // mode read of the PV choice).
+    // (the locals table of a first prompt, the mode read of the PV choice).
     struct Start {
         std::function<bool(const Json&)> match;
         std::size_t before;
     };
     const std::array<Start, 10> starts{{
-        {is(R"(["SendCommand",15])"), 4},
+        {[](const Json&) { return true; }, 0},
         {is(R"(["SendCommand",16])"), 0},
         {edits("processFluid"), 1},
         {edits("fixedProcDensityUnits"), 1},
@@ -110,20 +109,18 @@ inline Json SectionCalls(const Json& calls, Section section) {
         {is(R"(["GetVariableId","upperRange_value"])"), 0},
         {is(R"(["GetVariableId","fixedProcessDensity"])"), 0},
     }};
-    std::array<std::optional<std::size_t>, starts.size() + 1> begin;
-    begin.back() = calls.size();
+    std::array<std::size_t, starts.size() + 1> begin;
+    begin.fill(calls.size());
     for (std::size_t i = 0, from = 0; i < starts.size(); ++i) {
         std::size_t k = from;
         while (k < calls.size() && !starts[i].match(calls[k])) ++k;
-        if (k == calls.size()) continue;
+        if (k == calls.size()) break;
         begin[i] = k >= from + starts[i].before ? k - starts[i].before : from;
         from = k + 1;
     }
-    for (std::size_t i = starts.size(); i-- > 0;)
-        if (!begin[i]) begin[i] = begin[i + 1];
     const auto index = static_cast<std::size_t>(section);
     Json part = Json::array();
-    for (std::size_t k = *begin[index]; k < *begin[index + 1]; ++k)
+    for (std::size_t k = begin[index]; k < begin[index + 1]; ++k)
         if (calls[k] != Json::parse(Return)) part.push_back(calls[k]);
     return part;
 }
