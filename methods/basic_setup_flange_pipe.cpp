@@ -3,22 +3,17 @@
 #include <cstdint>
 
 #include "methods/basic_setup.h"
+#include "methods/mode_repairs.h"
 #include "methods/value_entries.h"
 
 namespace ddk {
 
 namespace {
 
-// The selection masked and written back, also where nothing changes. It is
-// a 16-bit pattern: bit 0x8000 is kept like any other.
-void MaskDisplaySelection(MethodRun& m, std::uint16_t mask) {
-    const auto selection = static_cast<std::uint16_t>(m.GetIntegerValue(u"displayInstallation"));
-    m.SetIntegerValue(u"displayInstallation", static_cast<std::int16_t>(selection & mask));
-}
-
 // Without the sensor neither the process temperature (0x100) nor the
 // calculated process density (0x200) is offered; with it, the density only
-// for a temperature-compensated fluid.
+// for a temperature-compensated fluid. The selection is written back also
+// where nothing changes.
 void AdjustDisplaySelection(MethodRun& m) {
     if (m.GetIntegerValue(u"transmitter_mode") == 0) {
         MaskDisplaySelection(m, 0xFCFF);

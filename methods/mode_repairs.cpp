@@ -139,13 +139,15 @@ bool ReplaceTemperatureCompensatedFluid(MethodRun& m) {
     return false;
 }
 
+void MaskDisplaySelection(MethodRun& m, std::uint16_t mask) {
+    const auto selection = static_cast<std::uint16_t>(m.GetIntegerValue(u"displayInstallation"));
+    m.SetIntegerValue(u"displayInstallation", static_cast<std::int16_t>(selection & mask));
+}
+
 bool RemoveFromDisplay(MethodRun& m, CharArray& status, const DisplayEntry& entry, SelectionCopy copy) {
-    // The selection is a 16-bit pattern: bit 0x8000 is kept like any other.
-    const auto selection = [&] { return static_cast<std::uint16_t>(m.GetIntegerValue(u"displayInstallation")); };
-    if ((selection() & entry.bit) != entry.bit) return false;
+    if ((static_cast<std::uint16_t>(m.GetIntegerValue(u"displayInstallation")) & entry.bit) != entry.bit) return false;
     if (m.Acknowledge(entry.note)) return true;
-    const auto cleared = static_cast<std::uint16_t>(selection() & static_cast<std::uint16_t>(~entry.bit));
-    m.SetIntegerValue(u"displayInstallation", static_cast<std::int16_t>(cleared));
+    MaskDisplaySelection(m, static_cast<std::uint16_t>(~entry.bit));
     return WriteDisplaySelection(m, status, copy);
 }
 

@@ -53,6 +53,10 @@ inline constexpr DisplayEntry CalculatedProcessDensityEntry = {
 inline constexpr DisplayEntry ProcessTemperatureEntry = {
     0x100, u"'Process Temperature' will be removed from the Local Display."};
 
+// displayInstallation read and written back ANDed with `mask`. It is a
+// 16-bit pattern: bit 0x8000 is kept like any other.
+void MaskDisplaySelection(MethodRun& m, std::uint16_t mask);
+
 // How a new selection made in displayInstallation_local goes back into
 // displayInstallation: read and set by the method, or copied by the host.
 enum class SelectionCopy { ReadAndSet, CopyVariable };
