@@ -494,6 +494,11 @@ std::vector<SectionCase> SignalCases() {
         cases.push_back({"Error" + std::to_string(code) + "SavesNothing",
                          Signal(92, 45, {{"response_code", code}}, {Keep}),
                          Text({DensityPass(Metric, true), Shown(147, code), Closing})});
+    // Only the last pass's reply decides: a refusal after "Yes" saves nothing.
+    cases.push_back({"FilterAtLimitYesThenRefusedSavesNothing",
+                     Signal(92, 45, Json::array({fourteen, {{"response_code", 7}}}), {Keep, Yes, Keep}),
+                     Text({DensityPass(Metric, true), Shown(147, 14), Question(PickAgain),
+                           DensityPass(Metric, true, false), Shown(147, 7), Closing})});
     cases.push_back({"ACodeOutsideTheTableIsShownAndSaved", Signal(92, 45, {{"response_code", 3}}, {Keep}),
                      Text({DensityPass(Metric, true), Shown(147, 3), Save, Closing})});
     cases.push_back({"AbortAtTheChoiceSendsNothing", Signal(92, 45), Text({DensityChoice(Metric, true), EmptyExit}), 3});
