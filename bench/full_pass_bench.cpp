@@ -102,6 +102,8 @@ void Floor(benchmark::State& state) {
         }
     }
     Report(state, static_cast<double>(items), static_cast<double>(calls));
+    state.counters["creations"] = static_cast<double>(creations);
+    state.counters["texts"] = static_cast<double>(texts);
 }
 BENCHMARK(Floor)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly();
 
