@@ -219,9 +219,9 @@ int RunDump(const Options& o) {
     int status = 0;
     for (const auto& [name, hr] : host.ComputeFailures()) status = Fail("computing " + name, hr);
     if (o.json)
-        std::cout << host.DumpJson().dump(2) << "\n";
+        std::cout << host.ComputedJson().dump(2) << "\n";
     else
-        std::cout << host.DumpText();
+        std::cout << host.ComputedText();
     return status;
 }
 

@@ -7,10 +7,13 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -25,9 +28,10 @@ namespace {
 using comrt::ComPtr;
 
 struct Registration {
-    std::uint32_t cookie;
-    CLSID clsid;
+    std::uint32_t cookie = 0;
+    CLSID clsid{};
     ComPtr<IUnknown> factory;
+    ComPtr<IClassFactory> face;  // the factory's IClassFactory, null when it has none
 };
 
 struct Module {
@@ -36,9 +40,19 @@ struct Module {
     int busy;  // calls into the module in progress; it is not unloaded meanwhile
 };
 
+struct ClsidHash {
+    std::size_t operator()(const CLSID& id) const noexcept {
+        std::uint64_t a = 0, b = 0;
+        std::memcpy(&a, &id, sizeof a);
+        std::memcpy(&b, reinterpret_cast<const char*>(&id) + sizeof a, sizeof b);
+        return static_cast<std::size_t>(a * 0x9E3779B97F4A7C15ull ^ b);
+    }
+};
+
 struct Tables {
     std::mutex mutex;
     std::vector<Registration> classes;
+    std::unordered_map<CLSID, Registration, ClsidHash> latest;  // each class's latest registration
     std::uint32_t nextCookie = 1;
     std::vector<Module> modules;
 };
@@ -97,24 +111,41 @@ extern "C" {
 HRESULT CoRegisterClassObject(REFCLSID clsid, IUnknown* factory, std::uint32_t* cookie) {
     if (!factory || !cookie) return E_POINTER;
     return comrt::Guarded([&] {
-        ComPtr<IUnknown> held(factory);
+        ComPtr<IClassFactory> face;  // asked before the lock: it is the object's own code
+        if (FAILED(factory->QueryInterface(IClassFactory::iid, face.put_void()))) face = nullptr;
+        Registration r{0, clsid, ComPtr<IUnknown>(factory), std::move(face)};
+        Registration replaced;  // released after the lock is given up
         auto& t = Table();
         std::lock_guard guard(t.mutex);
-        std::uint32_t c = t.nextCookie++;
+        t.classes.reserve(t.classes.size() + 1);
+        Registration& latest = t.latest[clsid];
+        r.cookie = t.nextCookie++;
         if (t.nextCookie == 0) t.nextCookie = 1;
-        t.classes.push_back(Registration{c, clsid, std::move(held)});
-        *cookie = c;
+        t.classes.push_back(r);
+        replaced = std::exchange(latest, std::move(r));
+        *cookie = latest.cookie;
     });
 }
 
 HRESULT CoRevokeClassObject(std::uint32_t cookie) {
-    ComPtr<IUnknown> released;  // released after the lock is given up
+    Registration released, replaced;  // released after the lock is given up
     auto& t = Table();
     std::lock_guard guard(t.mutex);
     for (auto it = t.classes.begin(); it != t.classes.end(); ++it)
         if (it->cookie == cookie) {
-            released = std::move(it->factory);
+            const CLSID clsid = it->clsid;
+            released = std::move(*it);
             t.classes.erase(it);
+            auto latest = t.latest.find(clsid);
+            if (latest == t.latest.end() || latest->second.cookie != cookie) return S_OK;
+            // The class goes back to its previous registration, if any.
+            replaced = std::move(latest->second);
+            auto previous = std::find_if(t.classes.rbegin(), t.classes.rend(),
+                                         [&](const Registration& r) { return r.clsid == clsid; });
+            if (previous == t.classes.rend())
+                t.latest.erase(latest);
+            else
+                latest->second = *previous;
             return S_OK;
         }
     return E_INVALIDARG;
@@ -186,11 +217,7 @@ HRESULT CoGetClassObject(REFCLSID clsid, std::uint32_t context, void* reserved, 
         {
             auto& t = Table();
             std::lock_guard guard(t.mutex);
-            for (auto it = t.classes.rbegin(); it != t.classes.rend(); ++it)
-                if (it->clsid == clsid) {
-                    registered = it->factory;  // the latest registration wins
-                    break;
-                }
+            if (auto it = t.latest.find(clsid); it != t.latest.end()) registered = it->second.factory;
         }
         if (registered) {
             comrt::check(registered->QueryInterface(riid, ppv));
@@ -215,6 +242,15 @@ HRESULT CoCreateInstance(REFCLSID clsid, IUnknown* outer, std::uint32_t context,
     if (!ppv) return E_POINTER;
     *ppv = nullptr;
     ComPtr<IClassFactory> factory;
+    // A class registered in this process costs one look-up.
+    if (HRESULT hr = comrt::Guarded([&] {
+            auto& t = Table();
+            std::lock_guard guard(t.mutex);
+            if (auto it = t.latest.find(clsid); it != t.latest.end()) factory = it->second.face;
+        });
+        FAILED(hr))
+        return hr;
+    if (factory) return factory->CreateInstance(outer, riid, ppv);
     if (HRESULT hr = CoGetClassObject(clsid, context, nullptr, IClassFactory::iid, factory.put_void()); FAILED(hr))
         return hr;
     if (!factory) return E_POINTER;

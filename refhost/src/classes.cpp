@@ -22,13 +22,6 @@ struct CreatableClass {
     HRESULT (*create)(REFIID riid, void** ppv);
 };
 
-template <class T>
-HRESULT CreateTraced(const char* member, REFIID riid, void** ppv) {
-    const HRESULT hr = detail::EnterCall(member, {});
-    if (FAILED(hr)) return hr;
-    return comrt::CreateAndQuery<T>(riid, ppv);
-}
-
 #define REFHOST_CLASS(Class)                                                                    \
     CreatableClass {                                                                            \
         hosttypes::CLSID_##Class, [](REFIID riid, void** ppv) {                  \

@@ -164,8 +164,12 @@ Json NamesOf(const DDReferenceList& list) {
 }  // namespace
 
 Json Host::DumpJson() {
-    const std::size_t logged = Log().Texts().size();
     ComputeAll();
+    return ComputedJson();
+}
+
+Json Host::ComputedJson() {
+    const std::size_t logged = ComputeLogMark();
     Json j;
     j["identity"] = IdentityJson();
     Json items = Json::array();
@@ -282,8 +286,9 @@ std::string IdentityBlock(const Json& identity, const std::string& indent) {
 
 std::string Host::IdentityText() { return IdentityBlock(IdentityJson(), ""); }
 
-std::string Host::DumpText() {
-    const Json j = DumpJson();
+namespace {
+
+std::string DumpTextOf(const Json& j) {
     std::string out;
     out += "Identity\n";
     out += IdentityBlock(j["identity"], "  ");
@@ -311,5 +316,11 @@ std::string Host::DumpText() {
     }
     return out;
 }
+
+}  // namespace
+
+std::string Host::DumpText() { return DumpTextOf(DumpJson()); }
+
+std::string Host::ComputedText() { return DumpTextOf(ComputedJson()); }
 
 }  // namespace refhost

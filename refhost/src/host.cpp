@@ -100,6 +100,7 @@ struct Host::State {
     ComPtr<DDReferenceList> relations = DDReferenceList::CreateObject();
     ComPtr<IKernelInformation> info;
     std::vector<std::pair<std::string, HRESULT>> failures;
+    std::size_t computeLogMark = 0;
 
     ~State() {
         // The component goes first; the host's objects follow, the class
@@ -186,8 +187,10 @@ HRESULT Host::Compute(std::string_view name) {
 
 HRESULT Host::ComputeAll() {
     s_->failures.clear();
+    s_->computeLogMark = s_->model->ErrorLog().Texts().size();
     // A snapshot, so that whatever a compute does to the table cannot upset the walk.
     std::vector<ComPtr<IDDItem>> items;
+    items.reserve(s_->model->ItemTable().Entries().size());
     for (const auto& e : s_->model->ItemTable().Entries())
         if (e.item) items.push_back(e.face);
     HRESULT first = S_OK;
@@ -203,6 +206,8 @@ HRESULT Host::ComputeAll() {
 }
 
 const std::vector<std::pair<std::string, HRESULT>>& Host::ComputeFailures() const noexcept { return s_->failures; }
+
+std::size_t Host::ComputeLogMark() const noexcept { return s_->computeLogMark; }
 
 HRESULT Host::SetValue(std::string_view name, const Variant& value) {
     auto* variable = Find<DDVariable>(name);

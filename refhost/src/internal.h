@@ -49,6 +49,16 @@ nlohmann::ordered_json ReferenceListJson(IDDReferenceList* list);
 
 namespace refhost {
 
+// A creation through the class table: a counted, traced call ("new
+// DDVarType") that fault injection can fail like any other.
+template <class T>
+HRESULT CreateTraced(std::string_view member, REFIID riid, void** ppv) {
+    detail::Bump(detail::counters.creations);
+    const HRESULT hr = detail::Enter(member, [] { return std::vector<std::string>{}; });
+    if (FAILED(hr)) return hr;
+    return comrt::CreateAndQuery<T>(riid, ppv);
+}
+
 // Puts a class object for every creatable host class into the class table;
 // gives the cookies to revoke them with.
 std::vector<std::uint32_t> RegisterHostClasses();

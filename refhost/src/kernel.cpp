@@ -77,7 +77,8 @@ HRESULT DDKernel::Resolve(std::string_view member, IDDReference** reference, std
     return Get(
         member, result,
         [&]() -> IDispatch* {
-            Target t = ReadTarget(comrt::Need(Deref(reference)));
+            Target storage;
+            const TargetView t = ViewTarget(comrt::Need(Deref(reference)), storage);
             if (!t.name) return nullptr;
             ItemBase* item = model_->ItemTable().Find(*t.name, kind);
             if (!item) return nullptr;
@@ -158,7 +159,8 @@ HRESULT DDKernel::ResolveMember(IDDCollection** collection, VARIANT* member, IDi
 }
 
 IDispatch* DDKernel::ResolveItem(IDDReference* reference) {
-    Target t = ReadTarget(reference);
+    Target storage;
+    const TargetView t = ViewTarget(reference, storage);
     if (!t.name || !t.kind) return nullptr;
     ItemBase* item = model_->ItemTable().Find(*t.name, *t.kind);
     if (!item) return nullptr;

@@ -216,9 +216,7 @@ public:
         // While a run goes on, the locals tables that the body makes are the host's.
         if (contexts_++ == 0 && !cookie_) {
             auto factory = comrt::ClassFactory::Create([](REFIID riid, void** ppv) {
-                const HRESULT hr = detail::EnterCall("new DDLocalsTable", {});
-                if (FAILED(hr)) return hr;
-                return comrt::CreateAndQuery<DDLocalsTable>(riid, ppv);
+                return CreateTraced<DDLocalsTable>("new DDLocalsTable", riid, ppv);
             });
             std::uint32_t cookie = 0;
             comrt::check(CoRegisterClassObject(CLSID_Collection, factory.get(), &cookie));

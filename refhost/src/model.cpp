@@ -9,11 +9,11 @@ HRESULT DDItemTable::GetItem(IDDReference** reference, IDispatch** result) {
     return Get(
         "IDDItemTable.GetItem", result,
         [&]() -> IDispatch* {
-            Target t = ReadTarget(comrt::Need(Deref(reference)));
+            Target storage;
+            const TargetView t = ViewTarget(comrt::Need(Deref(reference)), storage);
             if (!t.name || !t.kind) return nullptr;
-            for (const auto& e : entries_)
-                if (e.item && e.item->Matches(*t.name, *t.kind)) return ComPtr<IDispatch>(e.face).detach();
-            return nullptr;
+            const std::size_t at = Position(*t.name, *t.kind);
+            return at < entries_.size() ? ComPtr<IDispatch>(entries_[at].face).detach() : nullptr;
         },
         reference);
 }
@@ -25,6 +25,11 @@ HRESULT DDItemTable::Add(IDDItem** item) {
             ComPtr<IDDItem> face(comrt::Need(Deref(item)));
             ItemBase* own = HostCast<ItemBase>(face);
             entries_.push_back({std::move(face), own});
+            if (index_.builtAt == detail::itemKeyChanges.load(std::memory_order_relaxed)) try {
+                    IndexEntry(entries_.size() - 1);
+                } catch (...) {
+                    index_.builtAt = ~std::uint64_t{0};  // built again at the next look-up
+                }
         },
         item);
 }
@@ -44,9 +49,55 @@ HRESULT DDItemTable::get_Item(std::int32_t index, IDDItem** result) {
 }
 
 ItemBase* DDItemTable::Find(std::u16string_view name, std::optional<std::int32_t> kind) const noexcept {
-    for (const auto& e : entries_)
-        if (e.item && e.item->Matches(name, kind)) return e.item;
-    return nullptr;
+    const std::size_t at = Position(name, kind);
+    return at < entries_.size() ? entries_[at].item : nullptr;
+}
+
+std::size_t DDItemTable::Position(std::u16string_view name, std::optional<std::int32_t> kind) const noexcept {
+    const auto matches = [&](std::size_t i) { return entries_[i].item && entries_[i].item->Matches(name, kind); };
+    if (index_.builtAt != detail::itemKeyChanges.load(std::memory_order_relaxed)) {
+        try {
+            Reindex();
+        } catch (...) {
+            // Without memory for the index, the table is searched in order.
+            index_.builtAt = ~std::uint64_t{0};
+            for (std::size_t i = 0; i < entries_.size(); ++i)
+                if (matches(i)) return i;
+            return entries_.size();
+        }
+    }
+    std::size_t found = entries_.size();
+    if (auto it = index_.byName.find(name); it != index_.byName.end())
+        for (std::size_t i : it->second)
+            if (matches(i)) {
+                found = i;
+                break;
+            }
+    for (std::size_t i : index_.foreign) {
+        if (i >= found) break;
+        if (matches(i)) return i;
+    }
+    return found;
+}
+
+void DDItemTable::Reindex() const {
+    index_.builtAt = ~std::uint64_t{0};
+    index_.byName.clear();
+    index_.foreign.clear();
+    index_.byName.reserve(entries_.size());
+    const std::uint64_t now = detail::itemKeyChanges.load(std::memory_order_relaxed);
+    for (std::size_t i = 0; i < entries_.size(); ++i) IndexEntry(i);
+    index_.builtAt = now;
+}
+
+void DDItemTable::IndexEntry(std::size_t position) const {
+    const ItemBase* item = entries_[position].item;
+    if (!item || !item->Reference()) return;  // a foreign item, or one without a reference, matches nothing
+    if (const DDReference* own = item->OwnReference()) {
+        if (own->Name()) index_.byName[std::u16string(own->Name()->view())].push_back(position);
+    } else {
+        index_.foreign.push_back(position);
+    }
 }
 
 // ------------------------------------------------------------ DDErrorLog

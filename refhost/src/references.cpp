@@ -6,6 +6,10 @@
 
 namespace refhost {
 
+namespace detail {
+std::atomic<std::uint64_t> itemKeyChanges{0};
+}  // namespace detail
+
 Target ReadTarget(IDDReference* reference) {
     Target t;
     if (!reference) return t;
@@ -19,6 +23,18 @@ Target ReadTarget(IDDReference* reference) {
     if (SUCCEEDED(reference->get_Name(name.put()))) t.name = std::u16string(name.view());
     std::int32_t kind = 0;
     if (SUCCEEDED(reference->get_Kind(&kind))) t.kind = kind;
+    return t;
+}
+
+TargetView ViewTarget(IDDReference* reference, Target& storage) {
+    if (auto* own = HostCast<DDReference>(reference)) {
+        TargetView t{std::nullopt, own->Kind()};
+        if (own->Name()) t.name = own->Name()->view();
+        return t;
+    }
+    storage = ReadTarget(reference);
+    TargetView t{std::nullopt, storage.kind};
+    if (storage.name) t.name = *storage.name;
     return t;
 }
 
@@ -48,15 +64,17 @@ HRESULT DDReference::SetTarget(BSTR* name, std::int32_t* kind) {
         [&] {
             BSTR n = Deref(name);
             std::int32_t k = Deref(kind);
-            name_ = BStr::copy(n);
-            kind_ = k;
+            Retarget(BStr::copy(n), k);
         },
         name, kind);
 }
 
-void DDReference::Set(std::u16string_view name, std::int32_t kind) {
-    name_ = BStr(name);
+void DDReference::Set(std::u16string_view name, std::int32_t kind) { Retarget(BStr(name), kind); }
+
+void DDReference::Retarget(std::optional<BStr> name, std::int32_t kind) {
+    name_ = std::move(name);
     kind_ = kind;
+    if (itemKey_) detail::Bump(detail::itemKeyChanges);
 }
 
 std::string DDReference::Describe() const {

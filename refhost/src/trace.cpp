@@ -4,9 +4,9 @@
 #include <atomic>
 #include <cstdio>
 #include <mutex>
+#include <new>
 #include <optional>
 
-#include "comrt/comptr.h"
 
 namespace refhost {
 
@@ -17,12 +17,11 @@ struct Instruments {
     bool tracing = false;
     std::vector<Call> calls;
 
-    std::size_t count = 0;
+    std::uint64_t armedAt = 0;  // detail::counters.calls when last armed
     std::optional<std::pair<std::size_t, HRESULT>> nth;
     std::optional<std::pair<std::string, HRESULT>> first;
 
-    std::map<std::string, std::size_t, std::less<>> live;
-    std::size_t liveTotal = 0;
+    detail::LiveCounter* live = nullptr;  // newest first
 };
 
 Instruments& State() {
@@ -32,18 +31,33 @@ Instruments& State() {
 
 std::atomic<bool> tracingFlag{false};
 
+// With the lock held, whenever tracing or an armed fault changes.
+void Reinstrument(const Instruments& s) { detail::instrumented = s.tracing || s.nth || s.first; }
+
+void Rearm(Instruments& s) {
+    s.armedAt = detail::counters.calls.load(std::memory_order_relaxed);
+    Reinstrument(s);
+}
+
 }  // namespace
+
+namespace detail {
+Counters counters;
+std::atomic<bool> instrumented{false};
+}  // namespace detail
 
 void Trace::On() {
     std::lock_guard g(State().lock);
     State().tracing = true;
     tracingFlag = true;
+    Reinstrument(State());
 }
 
 void Trace::Off() {
     std::lock_guard g(State().lock);
     State().tracing = false;
     tracingFlag = false;
+    Reinstrument(State());
 }
 
 bool Trace::IsOn() { return tracingFlag.load(std::memory_order_relaxed); }
@@ -85,26 +99,26 @@ std::vector<std::string> Trace::Lines() {
 
 void Faults::FailNth(std::size_t n, HRESULT hr) {
     std::lock_guard g(State().lock);
-    State().count = 0;
     State().nth = std::make_pair(n, hr);
+    Rearm(State());
 }
 
 void Faults::FailFirst(std::string member, HRESULT hr) {
     std::lock_guard g(State().lock);
-    State().count = 0;
     State().first = std::make_pair(std::move(member), hr);
+    Rearm(State());
 }
 
 void Faults::Reset() {
     std::lock_guard g(State().lock);
-    State().count = 0;
     State().nth.reset();
     State().first.reset();
+    Rearm(State());
 }
 
 std::size_t Faults::CallsSinceArmed() {
     std::lock_guard g(State().lock);
-    return State().count;
+    return static_cast<std::size_t>(detail::counters.calls.load(std::memory_order_relaxed) - State().armedAt);
 }
 
 bool Faults::Pending() {
@@ -112,22 +126,31 @@ bool Faults::Pending() {
     return State().nth.has_value() || State().first.has_value();
 }
 
+CallCounts CountedCalls() noexcept {
+    using detail::counters;
+    return {counters.calls.load(std::memory_order_relaxed), counters.creations.load(std::memory_order_relaxed),
+            counters.texts.load(std::memory_order_relaxed)};
+}
+
 std::size_t LiveObjects() {
     std::lock_guard g(State().lock);
-    return State().liveTotal;
+    std::size_t total = 0;
+    for (const auto* c = State().live; c; c = c->next) total += c->live.load(std::memory_order_relaxed);
+    return total;
 }
 
 std::size_t LiveObjects(std::string_view className) {
     std::lock_guard g(State().lock);
-    auto it = State().live.find(className);
-    return it == State().live.end() ? 0 : it->second;
+    for (const auto* c = State().live; c; c = c->next)
+        if (c->name == className) return c->live.load(std::memory_order_relaxed);
+    return 0;
 }
 
 std::map<std::string, std::size_t> LiveObjectCounts() {
     std::lock_guard g(State().lock);
     std::map<std::string, std::size_t> counts;
-    for (const auto& [name, n] : State().live)
-        if (n) counts.emplace(name, n);
+    for (const auto* c = State().live; c; c = c->next)
+        if (const std::size_t n = c->live.load(std::memory_order_relaxed)) counts.emplace(c->name, n);
     return counts;
 }
 
@@ -136,29 +159,35 @@ namespace detail {
 HRESULT EnterCall(std::string_view member, std::vector<std::string> args) {
     Instruments& s = State();
     std::lock_guard g(s.lock);
-    ++s.count;
+    Bump(counters.calls);
     HRESULT failed = S_OK;
-    if (s.nth && s.nth->first == s.count) {
+    if (s.nth && s.nth->first == counters.calls.load(std::memory_order_relaxed) - s.armedAt) {
         failed = s.nth->second;
         s.nth.reset();
     } else if (s.first && s.first->first == member) {
         failed = s.first->second;
         s.first.reset();
     }
+    Reinstrument(s);
     if (s.tracing) s.calls.push_back(Call{std::string(member), std::move(args), failed});
     return failed;
 }
 
-void CountInstance(const char* className, int delta) noexcept {
-    // Counting is diagnostics only; a failure here must not stop an object's life.
-    comrt::Guarded([&] {
-        Instruments& s = State();
-        std::lock_guard g(s.lock);
-        auto it = s.live.find(std::string_view(className));
-        if (it == s.live.end()) it = s.live.emplace(className, 0).first;
-        it->second += static_cast<std::size_t>(delta);
-        s.liveTotal += static_cast<std::size_t>(delta);
-    });
+LiveCounter& CounterOf(const char* className) noexcept {
+    Instruments& s = State();
+    std::lock_guard g(s.lock);
+    for (auto* c = s.live; c; c = c->next)
+        if (std::string_view(c->name) == className) return *c;
+    // Counting is diagnostics only: without memory for a counter of its own,
+    // a class counts in one that is never listed.
+    auto* c = new (std::nothrow) LiveCounter{className};
+    if (!c) {
+        static LiveCounter unlisted{""};
+        return unlisted;
+    }
+    c->next = s.live;
+    s.live = c;
+    return *c;
 }
 
 }  // namespace detail

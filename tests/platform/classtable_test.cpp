@@ -89,6 +89,37 @@ TEST_F(ClassTableTest, LaterRegistrationWinsUntilRevoked) {
     EXPECT_EQ(got, first);
 }
 
+TEST_F(ClassTableTest, CreationGoesThroughTheLatestRegistration) {
+    int madeByFirst = 0, madeBySecond = 0;
+    auto counting = [](int& made) {
+        return comrt::ClassFactory::Create([&made](REFIID riid, void** ppv) {
+            ++made;
+            return comrt::CreateAndQuery<Probe>(riid, ppv);
+        });
+    };
+    auto first = counting(madeByFirst), second = counting(madeBySecond);
+    auto create = [] {
+        ComPtr<IDispatch> obj;
+        return CoCreateInstance(kProbeClass, nullptr, CLSCTX_ALL, IDispatch::iid, obj.put_void());
+    };
+    std::uint32_t a = 0, b = 0;
+    ASSERT_EQ(CoRegisterClassObject(kProbeClass, first.get(), &a), S_OK);
+    ASSERT_EQ(CoRegisterClassObject(kProbeClass, second.get(), &b), S_OK);
+    EXPECT_EQ(create(), S_OK);
+    EXPECT_EQ(madeBySecond, 1);
+    ASSERT_EQ(CoRevokeClassObject(b), S_OK);
+    EXPECT_EQ(create(), S_OK);
+    EXPECT_EQ(madeByFirst, 1);
+    // Revoking the earlier registration first leaves the later one in force.
+    ASSERT_EQ(CoRegisterClassObject(kProbeClass, second.get(), &b), S_OK);
+    ASSERT_EQ(CoRevokeClassObject(a), S_OK);
+    EXPECT_EQ(create(), S_OK);
+    EXPECT_EQ(madeBySecond, 2);
+    ASSERT_EQ(CoRevokeClassObject(b), S_OK);
+    EXPECT_EQ(create(), REGDB_E_CLASSNOTREG);
+    EXPECT_EQ(madeByFirst + madeBySecond, 3);
+}
+
 TEST_F(ClassTableTest, RegistrationHoldsTheFactory) {
     std::uint32_t cookie = 0;
     ASSERT_EQ(CoRegisterClassObject(kProbeClass, ProbeFactory().get(), &cookie), S_OK);

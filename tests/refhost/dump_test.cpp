@@ -47,6 +47,22 @@ TEST_F(DumpTest, ShapeOfTheWhole) {
     EXPECT_EQ(dump["errorLog"], Json::parse(R"(["fake.ddl:  12, 34: reference evaluates to Nothing"])"));
 }
 
+// ddhost computes once and then shows the items as they stand.
+TEST_F(DumpTest, TheComputedDumpShowsTheLastComputeWithoutComputingAgain) {
+    ASSERT_EQ(host->ComputeAll(), S_OK);
+    StartTrace();
+    const CallCounts before = CountedCalls();
+    const Json computed = host->ComputedJson();
+    const std::string text = host->ComputedText();
+    EXPECT_EQ(CountedCalls().calls, before.calls);
+    EXPECT_TRUE(Trace::Entries().empty());
+    // What a dump that computes again shows, its error log included.
+    Trace::Off();
+    EXPECT_EQ(computed, host->DumpJson());
+    EXPECT_EQ(computed["errorLog"], Json::parse(R"(["fake.ddl:  12, 34: reference evaluates to Nothing"])"));
+    EXPECT_EQ(text, host->DumpText());
+}
+
 TEST_F(DumpTest, WrittenAttributesArePresentAndOthersAbsent) {
     ASSERT_EQ(host->SetValue("float_var", Variant::R4(0.1f)), S_OK);
     const Json dump = host->DumpJson();

@@ -270,6 +270,53 @@ TEST_F(ObjectTest, ItemTableFindsByNameAndKindInOrder) {
     EXPECT_EQ(table->Add(&none), E_POINTER);
 }
 
+// The table follows what an item's reference names now: a reference
+// retargeted or replaced after registration, and items added later.
+TEST_F(ObjectTest, ItemTableFollowsReferencesChangedAfterRegistration) {
+    ASSERT_EQ(host->Init(ItemKind_Variable), S_OK);
+    auto table = host->Items();
+    auto lookUp = [&](const char16_t* name, std::int32_t kind) {
+        auto reference = MakeReference(name, kind);
+        ComPtr<IDispatch> found;
+        EXPECT_EQ(table->GetItem(reference.addressof(), found.put()), S_OK);
+        return found;
+    };
+    ComPtr<IDDItem> devVar, floatVar;
+    ASSERT_EQ(table->get_Item(2, devVar.put()), S_OK);  // dev_var
+    ASSERT_EQ(table->get_Item(3, floatVar.put()), S_OK);  // float_var
+    ASSERT_EQ(lookUp(u"dev_var", ItemKind_Variable).get(), static_cast<IDispatch*>(devVar.get()));
+
+    // Retargeted through the reference the item holds.
+    ComPtr<IDDReference> held;
+    ASSERT_EQ(devVar->get_Reference(held.put()), S_OK);
+    BStr renamed(u"renamed");
+    std::int32_t variable = ItemKind_Variable;
+    ASSERT_EQ(held->SetTarget(renamed.addressof(), &variable), S_OK);
+    EXPECT_FALSE(lookUp(u"dev_var", ItemKind_Variable));
+    EXPECT_EQ(lookUp(u"renamed", ItemKind_Variable).get(), static_cast<IDispatch*>(devVar.get()));
+    EXPECT_EQ(host->FindItem("renamed"), HostCast<ItemBase>(devVar));
+
+    // Another reference put on the item.
+    ComPtr<IDDVariable> typed;
+    ASSERT_EQ(floatVar->get_AsVariable(typed.put()), S_OK);
+    auto other = MakeReference(u"dev_var", ItemKind_Variable);
+    ASSERT_EQ(typed->putref_Reference(other.addressof()), S_OK);
+    EXPECT_FALSE(lookUp(u"float_var", ItemKind_Variable));
+    EXPECT_EQ(lookUp(u"dev_var", ItemKind_Variable).get(), static_cast<IDispatch*>(floatVar.get()));
+
+    // An item added later under a name already taken comes second.
+    auto late = ComPtr<IDDVariable>(DDVariable::CreateObject());
+    auto lateReference = MakeReference(u"renamed", ItemKind_Variable);
+    ASSERT_EQ(late->putref_Reference(lateReference.addressof()), S_OK);
+    ComPtr<IDDItem> lateItem;
+    ASSERT_EQ(late->get_AsItem(lateItem.put()), S_OK);
+    ASSERT_EQ(table->Add(lateItem.addressof()), S_OK);
+    EXPECT_EQ(lookUp(u"renamed", ItemKind_Variable).get(), static_cast<IDispatch*>(devVar.get()));
+    BStr gone(u"gone");
+    ASSERT_EQ(held->SetTarget(gone.addressof(), &variable), S_OK);
+    EXPECT_EQ(lookUp(u"renamed", ItemKind_Variable).get(), static_cast<IDispatch*>(lateItem.get()));
+}
+
 TEST_F(ObjectTest, ComponentModelHandsOutOneTableAndOneLog) {
     auto cm = host->ComponentModel();
     ComPtr<IDDItemTable> t1, t2;

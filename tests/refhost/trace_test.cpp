@@ -97,6 +97,32 @@ TEST_F(TraceTest, HostsOwnWorkAndTracingOffRecordNothing) {
     EXPECT_EQ(Trace::Entries().size(), 2 * after);
 }
 
+// The plain counts see every call the trace records, traced or not.
+TEST_F(TraceTest, CountsSeeEveryCallAlsoWithTracingOff) {
+    struct Seen {
+        std::uint64_t calls, creations, texts;
+    };
+    auto run = [&] {
+        const CallCounts before = CountedCalls();
+        EXPECT_EQ(host->Init(ItemKind_Command), S_OK);
+        const CallCounts after = CountedCalls();
+        return Seen{after.calls - before.calls, after.creations - before.creations, after.texts - before.texts};
+    };
+    StartTrace();
+    const Seen traced = run();
+    // Two commands: each a new command and reference, a target with its name
+    // (a text), six calls more (see RegistrationIsRecordedInCallOrderWithArguments).
+    EXPECT_EQ(traced.calls, Trace::Lines().size());
+    EXPECT_EQ(traced.calls, 16u);
+    EXPECT_EQ(traced.creations, 4u);
+    EXPECT_EQ(traced.texts, 2u);
+    Trace::Off();
+    const Seen untraced = run();
+    EXPECT_EQ(untraced.calls, traced.calls);
+    EXPECT_EQ(untraced.creations, traced.creations);
+    EXPECT_EQ(untraced.texts, traced.texts);
+}
+
 TEST(TraceFormat, VariantsPrintWithTheirType) {
     auto text = [](Variant v) { return Format(*v); };
     EXPECT_EQ(text(Variant::I2(3)), "I2 3");

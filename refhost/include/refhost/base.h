@@ -77,21 +77,19 @@ public:
     virtual IUnknown* ExtraFace(REFIID) noexcept { return nullptr; }
 
 protected:
-    explicit HostObject(const char* className) noexcept : className_(className) {
-        detail::CountInstance(className_, +1);
-    }
-    virtual ~HostObject() { detail::CountInstance(className_, -1); }
+    explicit HostObject(const char* className) noexcept : className_(className) {}
+    virtual ~HostObject() = default;
 
-    // The frame of every interface member: records the call, applies an
-    // armed fault (then nothing runs), and runs `body`, turning a ComError
-    // into its code.
+    // The frame of every interface member: counts and records the call,
+    // applies an armed fault (then nothing runs), and runs `body`, turning a
+    // ComError into its code. Nothing is allocated unless tracing or a fault
+    // is armed.
     template <class Body, class... Args>
     static HRESULT Member(std::string_view member, Body&& body, const Args&... args) noexcept {
+        if constexpr (constexpr std::uint64_t texts = (IsText<Args> + ... + 0)) detail::Bump(detail::counters.texts, texts);
         HRESULT injected = S_OK;
         const HRESULT hr = comrt::Guarded([&] {
-            std::vector<std::string> text;
-            if (Trace::IsOn()) text = {Format(args)...};
-            injected = detail::EnterCall(member, std::move(text));
+            injected = detail::Enter(member, [&] { return std::vector<std::string>{Format(args)...}; });
         });
         if (FAILED(hr)) return hr;
         if (FAILED(injected)) return injected;
@@ -102,6 +100,7 @@ protected:
     // then stores what `produce` gives.
     template <class T, class Produce, class... Args>
     static HRESULT Get(std::string_view member, T* result, Produce&& produce, const Args&... args) noexcept {
+        if constexpr (IsText<T*>) detail::Bump(detail::counters.texts);
         InitOut(result);
         return Member(
             member,
@@ -135,6 +134,10 @@ protected:
     }
 
 private:
+    // A string passed in or handed out.
+    template <class T>
+    static constexpr bool IsText = std::is_same_v<T, BSTR> || std::is_same_v<T, BSTR*>;
+
     const char* className_;
 };
 
@@ -147,7 +150,18 @@ public:
     IUnknown* QueryExtra(REFIID riid) noexcept { return Base::ExtraFace(riid); }
 
 protected:
-    using Base::Base;
+    template <class... A>
+    explicit HostClass(A&&... a) noexcept(std::is_nothrow_constructible_v<Base, A...>) : Base(std::forward<A>(a)...) {
+        Live().live.fetch_add(1, std::memory_order_relaxed);
+    }
+    ~HostClass() { Live().live.fetch_sub(1, std::memory_order_relaxed); }
+
+private:
+    // The class's live count, found by name once.
+    detail::LiveCounter& Live() const noexcept {
+        static detail::LiveCounter& counter = detail::CounterOf(this->ClassName());
+        return counter;
+    }
 };
 
 // The host object behind an interface pointer, or null for a null or foreign

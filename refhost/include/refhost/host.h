@@ -111,6 +111,10 @@ public:
     nlohmann::ordered_json DumpJson();
     // The same for a person.
     std::string DumpText();
+    // The same two of the items as the last ComputeAll left them, without
+    // computing again; "errorLog" holds what was reported since it began.
+    nlohmann::ordered_json ComputedJson();
+    std::string ComputedText();
 
 private:
     template <class T>
@@ -120,6 +124,9 @@ private:
         else
             return std::nullopt;
     }
+
+    // The error log's length when the last ComputeAll began.
+    std::size_t ComputeLogMark() const noexcept;
 
     struct State;
     std::unique_ptr<State> s_;

@@ -46,6 +46,8 @@ class ItemBase : public HostObject {
 public:
     ItemKind ClassKind() const noexcept { return kind_; }
     const ComPtr<IDDReference>& Reference() const noexcept { return reference_; }
+    // The reference when it is the host's own, else null.
+    const DDReference* OwnReference() const noexcept { return ownReference_; }
     // Read from the reference; absent before registration.
     std::optional<std::u16string> Name() const;
     // The reference's kind, or the class's kind when there is no reference.
@@ -74,6 +76,8 @@ protected:
     void SetReference(IDDReference* reference) {
         reference_ = ComPtr<IDDReference>(reference);
         ownReference_ = HostCast<DDReference>(reference);
+        if (ownReference_) ownReference_->MarkItemKey();
+        detail::Bump(detail::itemKeyChanges);
     }
     virtual IUnknown* Outer() noexcept = 0;
     virtual void DumpAttributes(nlohmann::ordered_json&) const {}

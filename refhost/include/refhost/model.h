@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "hosttypes/comps.h"
@@ -45,7 +46,26 @@ public:
     ItemBase* Find(std::u16string_view name, std::optional<std::int32_t> kind = std::nullopt) const noexcept;
 
 private:
+    // The position of the first matching host item, or entries_.size().
+    std::size_t Position(std::u16string_view name, std::optional<std::int32_t> kind) const noexcept;
+    void Reindex() const;
+    void IndexEntry(std::size_t position) const;
+
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::u16string_view s) const noexcept { return std::hash<std::u16string_view>{}(s); }
+    };
+    // Positions of the host items by their reference's name, as of
+    // detail::itemKeyChanges == builtAt; items whose reference is foreign are
+    // only listed, to be asked one by one.
+    struct Index {
+        std::uint64_t builtAt = ~std::uint64_t{0};
+        std::unordered_map<std::u16string, std::vector<std::size_t>, NameHash, std::equal_to<>> byName;
+        std::vector<std::size_t> foreign;
+    };
+
     std::vector<Entry> entries_;
+    mutable Index index_;
 };
 
 class DDErrorLog final : public HostClass<DDErrorLog, HostObject, IDDErrorLog> {

@@ -1,6 +1,7 @@
 // References (an item's name and kind) and ordered reference lists.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,6 +17,12 @@ namespace refhost {
 using hosttypes::IDDReference;
 using hosttypes::IDDReferenceList;
 
+namespace detail {
+// Moves on whenever an item's reference, or what it names, may have changed;
+// item tables rebuild their index by name when it has.
+extern std::atomic<std::uint64_t> itemKeyChanges;
+}  // namespace detail
+
 // What a reference names, read without tracing (through the interface for a
 // foreign object).
 struct Target {
@@ -23,6 +30,13 @@ struct Target {
     std::optional<std::int32_t> kind;
 };
 Target ReadTarget(IDDReference* reference);
+// The same without copying: `name` views into the host's own reference, or
+// into `storage`, which holds what a foreign reference answered.
+struct TargetView {
+    std::optional<std::u16string_view> name;
+    std::optional<std::int32_t> kind;
+};
+TargetView ViewTarget(IDDReference* reference, Target& storage);
 // {"Name", "Kind"} (either null when never set), or null for a null reference.
 nlohmann::ordered_json ReferenceJson(IDDReference* reference);
 
@@ -41,10 +55,15 @@ public:
     // Sets the target without tracing (for the host and tests).
     void Set(std::u16string_view name, std::int32_t kind);
     std::string Describe() const override;
+    // The reference is an item's: a change of target moves itemKeyChanges on.
+    void MarkItemKey() noexcept { itemKey_ = true; }
 
 private:
+    void Retarget(std::optional<BStr> name, std::int32_t kind);
+
     std::optional<BStr> name_;
     std::optional<std::int32_t> kind_;
+    bool itemKey_ = false;
 };
 
 // A new reference to (name, kind), made by the host itself (not traced).

@@ -4,7 +4,9 @@
 // passes through here; what the host does for itself does not.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -62,11 +64,60 @@ std::size_t LiveObjects();
 std::size_t LiveObjects(std::string_view className);
 std::map<std::string, std::size_t> LiveObjectCounts();
 
+// Host calls since the process started, kept cheap enough to measure a pass
+// with: `calls` counts every traced call (creations included), `creations`
+// the creations through the class table, `texts` the strings passed in or
+// handed out. Exact within one thread; calls made by several threads at
+// once may be missed unless tracing or a fault is armed.
+struct CallCounts {
+    std::uint64_t calls = 0;
+    std::uint64_t creations = 0;
+    std::uint64_t texts = 0;
+};
+CallCounts CountedCalls() noexcept;
+
 namespace detail {
+
+// The counters behind CountedCalls: plain stores, no lock.
+struct Counters {
+    std::atomic<std::uint64_t> calls{0};
+    std::atomic<std::uint64_t> creations{0};
+    std::atomic<std::uint64_t> texts{0};
+};
+extern Counters counters;
+// Tracing is on or a fault is armed: calls take the recording path.
+extern std::atomic<bool> instrumented;
+
+inline void Bump(std::atomic<std::uint64_t>& counter, std::uint64_t by = 1) noexcept {
+    counter.store(counter.load(std::memory_order_relaxed) + by, std::memory_order_relaxed);
+}
+
 // Counts one call, records it when tracing is on and answers the injected
 // failure for it, or S_OK.
 HRESULT EnterCall(std::string_view member, std::vector<std::string> args);
-void CountInstance(const char* className, int delta) noexcept;
+
+// The start of every call: just the count while nothing is instrumented;
+// otherwise EnterCall with the arguments `format` gives when tracing is on.
+template <class Format>
+HRESULT Enter(std::string_view member, Format&& format) {
+    if (!instrumented.load(std::memory_order_relaxed)) [[likely]] {
+        Bump(counters.calls);
+        return S_OK;
+    }
+    std::vector<std::string> args;
+    if (Trace::IsOn()) args = format();
+    return EnterCall(member, std::move(args));
+}
+
+// The live count of one host class; made on first use and never freed.
+struct LiveCounter {
+    const char* name;
+    std::atomic<std::size_t> live{0};
+    LiveCounter* next = nullptr;
+};
+// The one counter of that class name.
+LiveCounter& CounterOf(const char* className) noexcept;
+
 }  // namespace detail
 
 }  // namespace refhost

@@ -4,6 +4,7 @@
 // value keep insertion order and a re-put replaces in place.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -53,18 +54,24 @@ struct Keyed {
     std::vector<std::pair<std::int32_t, T>> entries;
 
     void Put(std::int32_t key, T value) {
-        for (auto& e : entries)
-            if (e.first == key) {
-                e.second = std::move(value);
-                return;
-            }
+        if (T* held = Find(key)) {
+            *held = std::move(value);
+            return;
+        }
         entries.emplace_back(key, std::move(value));
+        highest = entries.size() == 1 ? key : std::max(highest, key);
     }
+    T* Find(std::int32_t key) noexcept { return const_cast<T*>(std::as_const(*this).Find(key)); }
     const T* Find(std::int32_t key) const noexcept {
+        // Tables are mostly put in rising order: a key above every key so far is new.
+        if (entries.empty() || key > highest) return nullptr;
         for (const auto& e : entries)
             if (e.first == key) return &e.second;
         return nullptr;
     }
+
+private:
+    std::int32_t highest = 0;  // the highest key in entries
 };
 
 class DDClassSet final : public HostClass<DDClassSet, HostObject, IDDClassSet> {
