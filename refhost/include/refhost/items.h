@@ -77,7 +77,7 @@ protected:
         reference_ = ComPtr<IDDReference>(reference);
         ownReference_ = HostCast<DDReference>(reference);
         if (ownReference_) ownReference_->MarkItemKey();
-        detail::Bump(detail::itemKeyChanges);
+        detail::ItemKeysChanged();
     }
     virtual IUnknown* Outer() noexcept = 0;
     virtual void DumpAttributes(nlohmann::ordered_json&) const {}
