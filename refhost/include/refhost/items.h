@@ -69,6 +69,7 @@ public:
 
     std::string Describe() const override;
     IUnknown* ExtraFace(REFIID riid) noexcept override;
+    ItemBase* AsItem() noexcept final { return this; }
 
 protected:
     ItemBase(const char* className, ItemKind kind) noexcept : HostObject(className), kind_(kind), face_(*this) {}
