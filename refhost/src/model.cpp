@@ -25,10 +25,14 @@ HRESULT DDItemTable::Add(IDDItem** item) {
             ComPtr<IDDItem> face(comrt::Need(Deref(item)));
             ItemBase* own = HostCast<ItemBase>(face);
             entries_.push_back({std::move(face), own});
-            if (index_.builtAt == detail::itemKeyChanges.load(std::memory_order_relaxed)) try {
-                    IndexEntry(entries_.size() - 1);
+            // Nobody looks up while the table changes: replaced indexes go.
+            if (indexes_.size() > 1) indexes_.erase(indexes_.begin(), indexes_.end() - 1);
+            Index* index = index_.load(std::memory_order_relaxed);
+            if (index && index->builtAt.load(std::memory_order_relaxed) ==
+                             detail::itemKeyChanges.load(std::memory_order_acquire)) try {
+                    IndexEntry(*index, entries_.size() - 1);
                 } catch (...) {
-                    index_.builtAt = ~std::uint64_t{0};  // built again at the next look-up
+                    index->builtAt.store(~std::uint64_t{0}, std::memory_order_relaxed);  // built again when looked up
                 }
         },
         item);
@@ -55,48 +59,60 @@ ItemBase* DDItemTable::Find(std::u16string_view name, std::optional<std::int32_t
 
 std::size_t DDItemTable::Position(std::u16string_view name, std::optional<std::int32_t> kind) const noexcept {
     const auto matches = [&](std::size_t i) { return entries_[i].item && entries_[i].item->Matches(name, kind); };
-    if (index_.builtAt != detail::itemKeyChanges.load(std::memory_order_relaxed)) {
-        try {
-            Reindex();
-        } catch (...) {
-            // Without memory for the index, the table is searched in order.
-            index_.builtAt = ~std::uint64_t{0};
-            for (std::size_t i = 0; i < entries_.size(); ++i)
-                if (matches(i)) return i;
-            return entries_.size();
-        }
+    const std::uint64_t now = detail::itemKeyChanges.load(std::memory_order_acquire);
+    const Index* index = index_.load(std::memory_order_acquire);
+    if (!index || index->builtAt.load(std::memory_order_acquire) != now) index = CurrentIndex(now);
+    if (!index) {
+        // Without memory for the index, the table is searched in order.
+        for (std::size_t i = 0; i < entries_.size(); ++i)
+            if (matches(i)) return i;
+        return entries_.size();
     }
     std::size_t found = entries_.size();
-    if (auto it = index_.byName.find(name); it != index_.byName.end())
+    if (auto it = index->byName.find(name); it != index->byName.end())
         for (std::size_t i : it->second)
             if (matches(i)) {
                 found = i;
                 break;
             }
-    for (std::size_t i : index_.foreign) {
+    for (std::size_t i : index->foreign) {
         if (i >= found) break;
         if (matches(i)) return i;
     }
     return found;
 }
 
-void DDItemTable::Reindex() const {
-    index_.builtAt = ~std::uint64_t{0};
-    index_.byName.clear();
-    index_.foreign.clear();
-    index_.byName.reserve(entries_.size());
-    const std::uint64_t now = detail::itemKeyChanges.load(std::memory_order_relaxed);
-    for (std::size_t i = 0; i < entries_.size(); ++i) IndexEntry(i);
-    index_.builtAt = now;
+const DDItemTable::Index* DDItemTable::CurrentIndex(std::uint64_t now) const noexcept {
+    std::lock_guard guard(reindexing_);
+    Index* published = index_.load(std::memory_order_relaxed);
+    if (published && published->builtAt.load(std::memory_order_relaxed) == now) return published;  // built meanwhile
+    try {
+        auto fresh = std::make_unique<Index>();
+        fresh->byName.reserve(entries_.size());
+        for (std::size_t i = 0; i < entries_.size(); ++i) IndexEntry(*fresh, i);
+        // A change elsewhere leaves this table's index as it was: it stays,
+        // only its stamp moves on.
+        if (published && published->byName == fresh->byName && published->foreign == fresh->foreign) {
+            published->builtAt.store(now, std::memory_order_release);
+            return published;
+        }
+        fresh->builtAt.store(now, std::memory_order_relaxed);
+        indexes_.reserve(indexes_.size() + 1);
+        indexes_.push_back(std::move(fresh));
+        index_.store(indexes_.back().get(), std::memory_order_release);
+        return indexes_.back().get();
+    } catch (...) {
+        return nullptr;
+    }
 }
 
-void DDItemTable::IndexEntry(std::size_t position) const {
+void DDItemTable::IndexEntry(Index& index, std::size_t position) const {
     const ItemBase* item = entries_[position].item;
     if (!item || !item->Reference()) return;  // a foreign item, or one without a reference, matches nothing
     if (const DDReference* own = item->OwnReference()) {
-        if (own->Name()) index_.byName[std::u16string(own->Name()->view())].push_back(position);
+        if (own->Name()) index.byName[std::u16string(own->Name()->view())].push_back(position);
     } else {
-        index_.foreign.push_back(position);
+        index.foreign.push_back(position);
     }
 }
 

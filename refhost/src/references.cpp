@@ -74,7 +74,7 @@ void DDReference::Set(std::u16string_view name, std::int32_t kind) { Retarget(BS
 void DDReference::Retarget(std::optional<BStr> name, std::int32_t kind) {
     name_ = std::move(name);
     kind_ = kind;
-    if (itemKey_) detail::Bump(detail::itemKeyChanges);
+    if (itemKey_) detail::ItemKeysChanged();
 }
 
 std::string DDReference::Describe() const {

@@ -159,9 +159,9 @@ namespace detail {
 HRESULT EnterCall(std::string_view member, std::vector<std::string> args) {
     Instruments& s = State();
     std::lock_guard g(s.lock);
-    Bump(counters.calls);
+    const std::uint64_t call = Bump(counters.calls) + 1;
     HRESULT failed = S_OK;
-    if (s.nth && s.nth->first == counters.calls.load(std::memory_order_relaxed) - s.armedAt) {
+    if (s.nth && s.nth->first == call - s.armedAt) {
         failed = s.nth->second;
         s.nth.reset();
     } else if (s.first && s.first->first == member) {

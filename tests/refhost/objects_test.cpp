@@ -1,7 +1,9 @@
 // Host objects: lists keep order and take positions, keyed entries replace
 // in place, objects hand back what they were given, faces and class
 // registration.
+#include <atomic>
 #include <functional>
+#include <thread>
 
 #include "comrt/classtable.h"
 #include "host_fixture.h"
@@ -315,6 +317,55 @@ TEST_F(ObjectTest, ItemTableFollowsReferencesChangedAfterRegistration) {
     BStr gone(u"gone");
     ASSERT_EQ(held->SetTarget(gone.addressof(), &variable), S_OK);
     EXPECT_EQ(lookUp(u"renamed", ItemKind_Variable).get(), static_cast<IDispatch*>(lateItem.get()));
+}
+
+// Look-ups only read the table: several threads may look up at once, also
+// while a key of an item outside the table keeps changing (which makes the
+// table check its index again), and each finds what it would alone.
+TEST_F(ObjectTest, ItemTableLooksUpFromSeveralThreadsAtOnce) {
+    ASSERT_EQ(host->Init(ItemKind_Variable), S_OK);
+    auto table = host->Items();
+    ComPtr<IDDItem> devVar, floatVar;
+    ASSERT_EQ(table->get_Item(2, devVar.put()), S_OK);  // dev_var
+    ASSERT_EQ(table->get_Item(3, floatVar.put()), S_OK);  // float_var
+
+    auto outside = ComPtr<IDDVariable>(DDVariable::CreateObject());
+    auto outsideReference = MakeReference(u"outside", ItemKind_Variable);
+    ASSERT_EQ(outside->putref_Reference(outsideReference.addressof()), S_OK);
+    DDReference* changing = HostCast<DDReference>(outsideReference);
+    ASSERT_NE(changing, nullptr);
+
+    std::atomic<bool> stop{false};
+    std::atomic<int> wrong{0};
+    std::thread changer([&] {
+        for (int n = 0; !stop.load(); ++n) changing->Set(n % 2 ? u"outside" : u"elsewhere", ItemKind_Variable);
+    });
+    std::vector<std::thread> lookers;
+    for (int t = 0; t < 4; ++t)
+        lookers.emplace_back([&] {
+            struct Case {
+                ComPtr<IDDReference> reference;
+                IDispatch* expected;
+            };
+            const Case cases[] = {
+                {MakeReference(u"dev_var", ItemKind_Variable), static_cast<IDispatch*>(devVar.get())},
+                {MakeReference(u"float_var", ItemKind_Variable), static_cast<IDispatch*>(floatVar.get())},
+                {MakeReference(u"dev_var", ItemKind_Command), nullptr},
+                {MakeReference(u"outside", ItemKind_Variable), nullptr},
+            };
+            for (int round = 0; round < 500; ++round)
+                for (const Case& c : cases) {
+                    auto reference = c.reference;
+                    ComPtr<IDispatch> found;
+                    if (table->GetItem(reference.addressof(), found.put()) != S_OK || found.get() != c.expected)
+                        ++wrong;
+                    if (host->FindItem("float_var") != HostCast<ItemBase>(floatVar)) ++wrong;
+                }
+        });
+    for (auto& t : lookers) t.join();
+    stop = true;
+    changer.join();
+    EXPECT_EQ(wrong.load(), 0);
 }
 
 TEST_F(ObjectTest, ComponentModelHandsOutOneTableAndOneLog) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,7 @@ using comrt::ComPtr;
 using comrt::Variant;
 
 class HostObject;
+class ItemBase;
 
 // Answered by every host object; foreign objects do not know it.
 struct IHostObject : IUnknown {
@@ -75,6 +77,8 @@ public:
     virtual std::string Describe() const;
     // Interfaces served by a part of the object (the generic face of items).
     virtual IUnknown* ExtraFace(REFIID) noexcept { return nullptr; }
+    // The object as an item, or null: cheaper than a cast.
+    virtual ItemBase* AsItem() noexcept { return nullptr; }
 
 protected:
     explicit HostObject(const char* className) noexcept : className_(className) {}
@@ -171,7 +175,16 @@ T* HostCast(IUnknown* object) noexcept {
     if (!object) return nullptr;
     ComPtr<IHostObject> h;
     if (FAILED(object->QueryInterface(IHostObject::iid, h.put_void())) || !h) return nullptr;
-    return dynamic_cast<T*>(h->Self());
+    HostObject* self = h->Self();
+    if constexpr (std::is_same_v<T, HostObject>)
+        return self;
+    else if constexpr (std::is_same_v<T, ItemBase>)
+        return self->AsItem();
+    else if constexpr (std::is_final_v<T>)
+        // Nothing derives from T: the object is one exactly when its type is.
+        return typeid(*self) == typeid(T) ? static_cast<T*>(self) : nullptr;
+    else
+        return dynamic_cast<T*>(self);
 }
 template <class T, class I>
 T* HostCast(const ComPtr<I>& object) noexcept {

@@ -69,6 +69,7 @@ public:
 
     std::string Describe() const override;
     IUnknown* ExtraFace(REFIID riid) noexcept override;
+    ItemBase* AsItem() noexcept final { return this; }
 
 protected:
     ItemBase(const char* className, ItemKind kind) noexcept : HostObject(className), kind_(kind), face_(*this) {}
@@ -77,7 +78,7 @@ protected:
         reference_ = ComPtr<IDDReference>(reference);
         ownReference_ = HostCast<DDReference>(reference);
         if (ownReference_) ownReference_->MarkItemKey();
-        detail::Bump(detail::itemKeyChanges);
+        detail::ItemKeysChanged();
     }
     virtual IUnknown* Outer() noexcept = 0;
     virtual void DumpAttributes(nlohmann::ordered_json&) const {}

@@ -3,8 +3,10 @@
 // evaluation time (computing an item the first time it is resolved).
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,10 +48,12 @@ public:
     ItemBase* Find(std::u16string_view name, std::optional<std::int32_t> kind = std::nullopt) const noexcept;
 
 private:
+    struct Index;
     // The position of the first matching host item, or entries_.size().
     std::size_t Position(std::u16string_view name, std::optional<std::int32_t> kind) const noexcept;
-    void Reindex() const;
-    void IndexEntry(std::size_t position) const;
+    // The index as of `now`, built again if stale; null without memory.
+    const Index* CurrentIndex(std::uint64_t now) const noexcept;
+    void IndexEntry(Index& index, std::size_t position) const;
 
     struct NameHash {
         using is_transparent = void;
@@ -59,13 +63,18 @@ private:
     // detail::itemKeyChanges == builtAt; items whose reference is foreign are
     // only listed, to be asked one by one.
     struct Index {
-        std::uint64_t builtAt = ~std::uint64_t{0};
+        std::atomic<std::uint64_t> builtAt{~std::uint64_t{0}};
         std::unordered_map<std::u16string, std::vector<std::size_t>, NameHash, std::equal_to<>> byName;
         std::vector<std::size_t> foreign;
     };
 
     std::vector<Entry> entries_;
-    mutable Index index_;
+    // Look-ups read the published index without a lock; a stale one is
+    // rebuilt under `reindexing_`. An index replaced while others may still
+    // read it is kept until the table next changes.
+    mutable std::atomic<Index*> index_{nullptr};
+    mutable std::mutex reindexing_;
+    mutable std::vector<std::unique_ptr<Index>> indexes_;  // the published one last
 };
 
 class DDErrorLog final : public HostClass<DDErrorLog, HostObject, IDDErrorLog> {

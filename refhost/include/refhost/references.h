@@ -21,6 +21,8 @@ namespace detail {
 // Moves on whenever an item's reference, or what it names, may have changed;
 // item tables rebuild their index by name when it has.
 extern std::atomic<std::uint64_t> itemKeyChanges;
+// Released, so that a table that reads the new count sees the change.
+inline void ItemKeysChanged() noexcept { itemKeyChanges.fetch_add(1, std::memory_order_release); }
 }  // namespace detail
 
 // What a reference names, read without tracing (through the interface for a

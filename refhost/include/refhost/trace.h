@@ -67,8 +67,7 @@ std::map<std::string, std::size_t> LiveObjectCounts();
 // Host calls since the process started, kept cheap enough to measure a pass
 // with: `calls` counts every traced call (creations included), `creations`
 // the creations through the class table, `texts` the strings passed in or
-// handed out. Exact within one thread; calls made by several threads at
-// once may be missed unless tracing or a fault is armed.
+// handed out. Exact also when several threads call at once.
 struct CallCounts {
     std::uint64_t calls = 0;
     std::uint64_t creations = 0;
@@ -78,7 +77,7 @@ CallCounts CountedCalls() noexcept;
 
 namespace detail {
 
-// The counters behind CountedCalls: plain stores, no lock.
+// The counters behind CountedCalls: relaxed increments, no lock.
 struct Counters {
     std::atomic<std::uint64_t> calls{0};
     std::atomic<std::uint64_t> creations{0};
@@ -88,8 +87,9 @@ extern Counters counters;
 // Tracing is on or a fault is armed: calls take the recording path.
 extern std::atomic<bool> instrumented;
 
-inline void Bump(std::atomic<std::uint64_t>& counter, std::uint64_t by = 1) noexcept {
-    counter.store(counter.load(std::memory_order_relaxed) + by, std::memory_order_relaxed);
+// Returns the count before.
+inline std::uint64_t Bump(std::atomic<std::uint64_t>& counter, std::uint64_t by = 1) noexcept {
+    return counter.fetch_add(by, std::memory_order_relaxed);
 }
 
 // Counts one call, records it when tracing is on and answers the injected
