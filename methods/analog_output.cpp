@@ -1,9 +1,7 @@
 // The analog output methods: factory trim recall, damping of the primary
 // variable, the 4 mA and 20 mA trim, and the analog output wizard; and the
 // primary-variable steps that the basic setup shares with them.
-#include <algorithm>
 #include <cstdint>
-#include <span>
 
 #include "methods/output_methods.h"
 
@@ -84,10 +82,6 @@ constexpr PrimaryVariable PrimaryVariables[] = {
 
 // The error codes of command 51 (its table holds no warnings).
 constexpr std::uint8_t VariableAssignmentErrors[] = {2, 5, 6, 7, 16, 32};
-
-bool Among(std::uint8_t code, std::span<const std::uint8_t> codes) {
-    return std::find(codes.begin(), codes.end(), code) != codes.end();
-}
 
 // `each` for the row of the primary variable, every row tested with the code
 // read afresh; true where the abort exit ran.

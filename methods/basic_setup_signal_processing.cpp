@@ -1,6 +1,5 @@
 // Basic setup: the signal processing from the fixed process density, the
 // values of the run saved, and the closing.
-#include <algorithm>
 #include <cstdint>
 
 #include "methods/basic_setup.h"
@@ -37,9 +36,7 @@ bool SignalProcessingAndClosing(BasicSetup& s) {
     } while (MayPickAgain(code) && s.inputdensityagain == 0);
     // The device did not take the last step: saving would keep a code it
     // never received.
-    if (std::find(std::begin(FilterControlCodeErrors), std::end(FilterControlCodeErrors), code) ==
-        std::end(FilterControlCodeErrors))
-        m.SaveValues();
+    if (!Among(code, FilterControlCodeErrors)) m.SaveValues();
     return m.Acknowledge(ReturnLoopText);
 }
 

@@ -1,6 +1,7 @@
 // The method frame.
 #include "methods/runtime.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <type_traits>
@@ -538,6 +539,12 @@ std::u16string MethodRun::ResolveDeviceVariableMember(const MemberSite& site) {
 }
 
 void MethodRun::LocalizeInto(CharArray& array, Text text) { array.PutText(GetLocalizedText(text).view()); }
+
+// ------------------------------------------------------------ reply codes
+
+bool Among(std::uint8_t code, std::span<const std::uint8_t> codes) {
+    return std::ranges::find(codes, code) != codes.end();
+}
 
 // ------------------------------------------------------------ arithmetic
 

@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -316,6 +317,11 @@ private:
     ComPtr<IDDMethodContext2> context2_;
     bool exited_ = false;
 };
+
+// ------------------------------------------------------------ reply codes
+
+// A response code is one of `codes` (e.g. a command's error codes).
+bool Among(std::uint8_t code, std::span<const std::uint8_t> codes);
 
 // ------------------------------------------------------------ arithmetic
 

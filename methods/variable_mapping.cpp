@@ -1,7 +1,6 @@
 // The variable mapping: which device variable the primary, secondary, third
 // and fourth variables report, chosen from lists that the transmitter mode
 // and the process fluid allow, written with command 51.
-#include <algorithm>
 #include <iterator>
 #include <span>
 
@@ -66,8 +65,6 @@ constexpr std::int16_t ProcessTemperature = 6;
 // success (none is a warning).
 constexpr std::uint8_t MappingRefusals[] = {2, 5, 6, 7, 16, 32};
 
-bool RefusesMapping(std::uint8_t code) { return std::ranges::find(MappingRefusals, code) != std::end(MappingRefusals); }
-
 }  // namespace
 
 ComPtr<IDDMethod> MethodAttrs_variable_mapping_method(ComPtr<IDDKernel> Kernel,
@@ -113,7 +110,7 @@ void MethodBody_variable_mapping_method(ComPtr<IDDKernel> Kernel, ComPtr<IDDComp
     }
     if (m.SendAndShow(51, status)) return;
     // A mapping the device refused is not kept.
-    const bool refused = RefusesMapping(status.ResponseCode());
+    const bool refused = Among(status.ResponseCode(), MappingRefusals);
     if (m.SendAndShow(15, status)) return;
     if (!refused) m.SaveValues();
 }

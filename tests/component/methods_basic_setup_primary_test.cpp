@@ -523,22 +523,10 @@ TEST_F(PrimarySetupTest, ThePickIsWrittenAsTheControlCode) {
 // The primary variable's collection, or the array element that leads to
 // it, pointed elsewhere.
 class MemberReferences : public UnitReferenceTest {
-public:
-    Json Probe(const SetupScript& script) { return Run("basic_setup_method_basic", script.Text()).Calls(); }
-
 protected:
     void SetUp() override {
         UnitReferenceTest::SetUp();
         ASSERT_EQ(host().Compute("measProcessTemp"), S_OK);
-    }
-    void PointMemberAt(std::string_view collection, std::u16string_view name,
-                       ComPtr<hosttypes::IDDReference> reference) {
-        auto* found = host().Find<refhost::DDCollection>(collection);
-        ASSERT_NE(found, nullptr);
-        for (const auto& member : found->MemberList()->Entries()) {
-            auto* own = refhost::HostCast<refhost::DDCollectionMember>(member);
-            if (own && own->Name() && own->Name()->view() == name) own->Set(name, reference);
-        }
     }
     refhost::MethodRunResult RunWith(const SetupScript& script) {
         logged_ = host().Log().Texts().size();

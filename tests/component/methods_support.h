@@ -68,9 +68,9 @@ protected:
     }
 };
 
-// A host whose primary-variable units can be made to name no variable:
-// element 0 of deviceVariables (volume flow) or the DIGITAL_UNITS member of
-// its collection pointed elsewhere.
+// A host whose primary-variable references can be made to name no variable:
+// element 0 of deviceVariables (volume flow) or a member of a collection
+// (the DIGITAL_UNITS of volume flow) pointed elsewhere.
 class UnitReferenceTest : public MethodTest {
 protected:
     void SetUp() override {
@@ -87,11 +87,16 @@ protected:
         }
     }
     void PointUnitsAt(ComPtr<hosttypes::IDDReference> reference) {
-        auto* collection = host().Find<refhost::DDCollection>("volFlowRate");
-        ASSERT_NE(collection, nullptr);
-        for (const auto& member : collection->MemberList()->Entries()) {
+        PointMemberAt("volFlowRate", u"DIGITAL_UNITS", std::move(reference));
+    }
+    // The member `name` of a computed collection pointed elsewhere.
+    void PointMemberAt(std::string_view collection, std::u16string_view name,
+                       ComPtr<hosttypes::IDDReference> reference) {
+        auto* found = host().Find<refhost::DDCollection>(collection);
+        ASSERT_NE(found, nullptr);
+        for (const auto& member : found->MemberList()->Entries()) {
             auto* own = refhost::HostCast<refhost::DDCollectionMember>(member);
-            if (own && own->Name() && own->Name()->view() == u"DIGITAL_UNITS") own->Set(u"DIGITAL_UNITS", reference);
+            if (own && own->Name() && own->Name()->view() == name) own->Set(name, reference);
         }
     }
 };
