@@ -105,15 +105,31 @@ HRESULT DDCollection::put_Help(BSTR value) {
 
 DDCollectionMemberList* DDCollection::MemberList() const noexcept { return HostCast<DDCollectionMemberList>(members_); }
 
-std::vector<CollectionMember> DDCollection::Members() const {
-    std::vector<CollectionMember> out;
+template <class F>
+void DDCollection::ForEachMember(F&& f) const {
     // Only the host's own members are looked up; a foreign list has none.
-    if (const DDCollectionMemberList* list = MemberList()) {
+    if (const DDCollectionMemberList* list = MemberList())
         for (const auto& face : list->Entries())
             if (auto* m = HostCast<DDCollectionMember>(face))
-                out.push_back({std::u16string(m->Name() ? m->Name()->view() : std::u16string_view()), m->Reference()});
-    }
+                if (f(*m, m->Name() ? m->Name()->view() : std::u16string_view())) return;
+}
+
+std::vector<CollectionMember> DDCollection::Members() const {
+    std::vector<CollectionMember> out;
+    ForEachMember([&](const DDCollectionMember& m, std::u16string_view name) {
+        out.push_back({std::u16string(name), m.Reference()});
+        return false;
+    });
     return out;
+}
+
+const DDCollectionMember* DDCollection::FindMember(std::u16string_view name) const noexcept {
+    const DDCollectionMember* found = nullptr;
+    ForEachMember([&](const DDCollectionMember& m, std::u16string_view n) {
+        if (n == name) found = &m;
+        return found != nullptr;
+    });
+    return found;
 }
 
 void DDCollection::AddMember(std::u16string_view name, ComPtr<IDDReference> reference) {

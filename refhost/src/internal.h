@@ -53,7 +53,7 @@ namespace refhost {
 // DDVarType") that fault injection can fail like any other.
 template <class T>
 HRESULT CreateTraced(std::string_view member, REFIID riid, void** ppv) {
-    detail::Bump(detail::counters.creations);
+    detail::Add(&detail::ThreadCounts::creations);
     const HRESULT hr = detail::Enter(member, [] { return std::vector<std::string>{}; });
     if (FAILED(hr)) return hr;
     return comrt::CreateAndQuery<T>(riid, ppv);

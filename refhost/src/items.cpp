@@ -28,8 +28,9 @@ std::string_view ItemKindName(std::int32_t kind) noexcept {
 std::optional<std::u16string> ItemBase::Name() const { return ReadTarget(reference_.get()).name; }
 
 std::int32_t ItemBase::Kind() const {
+    Target storage;
     if (reference_)
-        if (auto k = ReadTarget(reference_.get()).kind) return *k;
+        if (auto k = ViewTarget(reference_.get(), storage).kind) return *k;
     return kind_;
 }
 

@@ -15,8 +15,10 @@ using ComputeMember = HRESULT (IDDDataModel::*)(IDDKernel*, IDDComponentModel*, 
 template <class Face>
 void CallCompute(IDDDataModel* dataModel, ComputeMember<Face> member, IDDKernel* kernel, IDDComponentModel* model,
                  ItemBase& item) {
-    BStr name(item.Name().value_or(std::u16string()));
-    ComPtr<Face> obj = item.TypedFace().template as<Face>();
+    Target storage;
+    BStr name(ViewTarget(item.Reference().get(), storage).name.value_or(std::u16string_view()));
+    ComPtr<Face> obj;
+    comrt::check(item.Identity()->QueryInterface(Face::iid, obj.put_void()));
     ComPtr<Face> result;
     comrt::check((dataModel->*member)(kernel, model, name.addressof(), obj.addressof(), result.put()));
 }
@@ -40,13 +42,12 @@ HRESULT DDKernel::Compute(ItemBase& item, bool fresh) {
 }
 
 void DDKernel::RunCompute(ItemBase& item) {
-    // Held for the call, whatever the component does meanwhile.
+    // Held for the call, whatever the component does meanwhile; the kernel
+    // and its model are held by whoever calls the kernel.
     ComPtr<IDDDataModel> dataModel = dataModel_;
     IDDDataModel* dm = dataModel.get();
-    ComPtr<IDDKernel> kernel = self();
-    ComPtr<IDDComponentModel> model(model_);
-    IDDKernel* k = kernel.get();
-    IDDComponentModel* m = model.get();
+    IDDKernel* k = this;
+    IDDComponentModel* m = model_.get();
     using namespace hosttypes;
     switch (item.Kind()) {
         case ItemKind_Variable: return CallCompute<IDDVariable>(dm, &IDDDataModel::ComputeVarAttrs, k, m, item);
@@ -143,16 +144,10 @@ HRESULT DDKernel::ResolveMember(IDDCollection** collection, VARIANT* member, IDi
             EnsureComputed(*own);
             Variant name;
             if (FAILED(VariantChangeType(name.put(), &wanted, 0, VT_BSTR))) return nullptr;
-            ComPtr<IDDReference> target;
-            bool found = false;
-            for (const auto& m : own->Members()) {
-                if (m.name == comrt::View(name->bstrVal)) {
-                    target = m.reference;
-                    found = true;
-                    break;
-                }
-            }
+            const DDCollectionMember* found = own->FindMember(comrt::View(name->bstrVal));
             if (!found) return nullptr;
+            // Held: computing the item it names may replace the member list.
+            const ComPtr<IDDReference> target = found->Reference();
             return ResolveItem(target.get());
         },
         collection, member);

@@ -1,6 +1,7 @@
 // The call trace, fault injection and live-instance counts.
 #include "refhost/trace.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <mutex>
@@ -17,11 +18,15 @@ struct Instruments {
     bool tracing = false;
     std::vector<Call> calls;
 
-    std::uint64_t armedAt = 0;  // detail::counters.calls when last armed
+    std::uint64_t armedAt = 0;  // the calls counted when last armed
     std::optional<std::pair<std::size_t, HRESULT>> nth;
     std::optional<std::pair<std::string, HRESULT>> first;
 
     detail::LiveCounter* live = nullptr;  // newest first
+    std::size_t slots = 0;                // live count slots handed out
+    // Every thread's counts; the first block counts for threads that have
+    // ended (written under the lock only).
+    detail::ThreadCounts* threads = new detail::ThreadCounts;
 };
 
 Instruments& State() {
@@ -31,18 +36,71 @@ Instruments& State() {
 
 std::atomic<bool> tracingFlag{false};
 
+// With the lock held: the sum of one count over every thread.
+template <class T>
+T Total(const Instruments& s, std::atomic<T> detail::ThreadCounts::* field) {
+    T total = 0;
+    for (const auto* c = s.threads; c; c = c->next) total += (c->*field).load(std::memory_order_relaxed);
+    return total;
+}
+
+std::int64_t LiveTotal(const Instruments& s, const detail::LiveCounter& counter) {
+    std::int64_t total = counter.shared.load(std::memory_order_relaxed);
+    if (counter.slot < detail::kCountedClasses)
+        for (const auto* c = s.threads; c; c = c->next) total += c->live[counter.slot].load(std::memory_order_relaxed);
+    return total;
+}
+
+constinit thread_local bool threadEnded = false;
+
+// Gives the thread's block back when the thread ends.
+struct BlockReturn {
+    ~BlockReturn() {
+        std::lock_guard g(State().lock);
+        if (detail::threadCounts) detail::threadCounts->taken = false;
+        detail::threadCounts = nullptr;
+        threadEnded = true;
+    }
+};
+
+// With the lock held: the block this thread writes, taken on its first count.
+detail::ThreadCounts& BlockOfThisThread(Instruments& s) noexcept {
+    if (detail::threadCounts) return *detail::threadCounts;
+    if (threadEnded) return *s.threads;
+    detail::ThreadCounts* block = nullptr;
+    for (auto* c = s.threads->next; c && !block; c = c->next)
+        if (!c->taken) block = c;
+    // Counting is diagnostics only: without memory for a block of its own,
+    // the thread counts under the lock like an ended one.
+    if (!block && (block = new (std::nothrow) detail::ThreadCounts)) {
+        block->next = s.threads->next;
+        s.threads->next = block;
+    }
+    if (!block) return *s.threads;
+    static thread_local BlockReturn giveBack;
+    (void)giveBack;
+    block->taken = true;
+    detail::threadCounts = block;
+    return *block;
+}
+
+template <class T>
+void AddTo(std::atomic<T>& n, T by) noexcept {
+    n.store(n.load(std::memory_order_relaxed) + by, std::memory_order_relaxed);
+}
+
 // With the lock held, whenever tracing or an armed fault changes.
 void Reinstrument(const Instruments& s) { detail::instrumented = s.tracing || s.nth || s.first; }
 
 void Rearm(Instruments& s) {
-    s.armedAt = detail::counters.calls.load(std::memory_order_relaxed);
+    s.armedAt = Total(s, &detail::ThreadCounts::calls);
     Reinstrument(s);
 }
 
 }  // namespace
 
 namespace detail {
-Counters counters;
+constinit thread_local ThreadCounts* threadCounts = nullptr;
 std::atomic<bool> instrumented{false};
 }  // namespace detail
 
@@ -118,7 +176,7 @@ void Faults::Reset() {
 
 std::size_t Faults::CallsSinceArmed() {
     std::lock_guard g(State().lock);
-    return static_cast<std::size_t>(detail::counters.calls.load(std::memory_order_relaxed) - State().armedAt);
+    return static_cast<std::size_t>(Total(State(), &detail::ThreadCounts::calls) - State().armedAt);
 }
 
 bool Faults::Pending() {
@@ -127,22 +185,23 @@ bool Faults::Pending() {
 }
 
 CallCounts CountedCalls() noexcept {
-    using detail::counters;
-    return {counters.calls.load(std::memory_order_relaxed), counters.creations.load(std::memory_order_relaxed),
-            counters.texts.load(std::memory_order_relaxed)};
+    using detail::ThreadCounts;
+    const Instruments& s = State();
+    std::lock_guard g(State().lock);
+    return {Total(s, &ThreadCounts::calls), Total(s, &ThreadCounts::creations), Total(s, &ThreadCounts::texts)};
 }
 
 std::size_t LiveObjects() {
     std::lock_guard g(State().lock);
-    std::size_t total = 0;
-    for (const auto* c = State().live; c; c = c->next) total += c->live.load(std::memory_order_relaxed);
-    return total;
+    std::int64_t total = 0;
+    for (const auto* c = State().live; c; c = c->next) total += LiveTotal(State(), *c);
+    return static_cast<std::size_t>(total);
 }
 
 std::size_t LiveObjects(std::string_view className) {
     std::lock_guard g(State().lock);
     for (const auto* c = State().live; c; c = c->next)
-        if (c->name == className) return c->live.load(std::memory_order_relaxed);
+        if (c->name == className) return static_cast<std::size_t>(LiveTotal(State(), *c));
     return 0;
 }
 
@@ -150,7 +209,7 @@ std::map<std::string, std::size_t> LiveObjectCounts() {
     std::lock_guard g(State().lock);
     std::map<std::string, std::size_t> counts;
     for (const auto* c = State().live; c; c = c->next)
-        if (const std::size_t n = c->live.load(std::memory_order_relaxed)) counts.emplace(c->name, n);
+        if (const auto n = static_cast<std::size_t>(LiveTotal(State(), *c))) counts.emplace(c->name, n);
     return counts;
 }
 
@@ -159,7 +218,8 @@ namespace detail {
 HRESULT EnterCall(std::string_view member, std::vector<std::string> args) {
     Instruments& s = State();
     std::lock_guard g(s.lock);
-    const std::uint64_t call = Bump(counters.calls) + 1;
+    AddTo(BlockOfThisThread(s).calls, std::uint64_t{1});
+    const std::uint64_t call = Total(s, &ThreadCounts::calls);
     HRESULT failed = S_OK;
     if (s.nth && s.nth->first == call - s.armedAt) {
         failed = s.nth->second;
@@ -173,6 +233,18 @@ HRESULT EnterCall(std::string_view member, std::vector<std::string> args) {
     return failed;
 }
 
+void AddSlow(std::atomic<std::uint64_t> ThreadCounts::* field, std::uint64_t by) noexcept {
+    Instruments& s = State();
+    std::lock_guard g(s.lock);
+    AddTo(BlockOfThisThread(s).*field, by);
+}
+
+void AddLiveSlow(std::size_t slot, std::int64_t by) noexcept {
+    Instruments& s = State();
+    std::lock_guard g(s.lock);
+    AddTo(BlockOfThisThread(s).live[slot], by);
+}
+
 LiveCounter& CounterOf(const char* className) noexcept {
     Instruments& s = State();
     std::lock_guard g(s.lock);
@@ -180,11 +252,12 @@ LiveCounter& CounterOf(const char* className) noexcept {
         if (std::string_view(c->name) == className) return *c;
     // Counting is diagnostics only: without memory for a counter of its own,
     // a class counts in one that is never listed.
-    auto* c = new (std::nothrow) LiveCounter{className};
+    auto* c = new (std::nothrow) LiveCounter{className, std::min(s.slots, kCountedClasses)};
     if (!c) {
-        static LiveCounter unlisted{""};
+        static LiveCounter unlisted{"", kCountedClasses};
         return unlisted;
     }
+    if (s.slots < kCountedClasses) ++s.slots;
     c->next = s.live;
     s.live = c;
     return *c;

@@ -46,21 +46,24 @@ public:
 
     HRESULT QueryInterface(REFIID riid, void** ppv) override {
         if (!ppv) return E_POINTER;
-        *ppv = nullptr;
+        IUnknown* found = FindInterface(riid);
+        *ppv = found;
+        if (!found) return E_NOINTERFACE;
+        found->AddRef();
+        return S_OK;
+    }
+
+    // The interface QueryInterface answers for riid, without a reference
+    // added; null when there is none.
+    IUnknown* FindInterface(REFIID riid) noexcept {
         IUnknown* found = nullptr;
-        if (riid == IUnknown::iid) {
-            found = static_cast<First*>(this);
-        } else if (detail::Answers<First>(riid)) {
+        if (riid == IUnknown::iid || detail::Answers<First>(riid)) {
             found = static_cast<First*>(this);
         } else {
             // First listed interface that answers wins.
             ((found ? void() : detail::Answers<Rest>(riid) ? void(found = static_cast<Rest*>(this)) : void()), ...);
         }
-        if (!found) found = static_cast<Derived*>(this)->QueryExtra(riid);
-        if (!found) return E_NOINTERFACE;
-        found->AddRef();
-        *ppv = found;
-        return S_OK;
+        return found ? found : static_cast<Derived*>(this)->QueryExtra(riid);
     }
     ULONG AddRef() override { return ++refs_; }
     ULONG Release() override {
@@ -131,12 +134,18 @@ private:
     std::atomic<long>* locks_;
 };
 
-// Creator for ClassFactory: a new T, queried for riid.
+// Creator for ClassFactory: a new T, queried for riid. The new object's
+// first reference goes to the caller as it is.
 template <class T>
 HRESULT CreateAndQuery(REFIID riid, void** ppv) {
+    if (!ppv) return E_POINTER;
+    *ppv = nullptr;
     return Guarded([&] {
         auto obj = T::CreateObject();
-        check(obj->QueryInterface(riid, ppv));
+        IUnknown* face = obj->FindInterface(riid);
+        if (!face) Throw(E_NOINTERFACE);
+        *ppv = face;
+        (void)obj.detach();
     });
 }
 

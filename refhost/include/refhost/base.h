@@ -26,14 +26,9 @@ using comrt::Variant;
 class HostObject;
 class ItemBase;
 
-// Answered by every host object; foreign objects do not know it.
-struct IHostObject : IUnknown {
-    static constexpr IID iid = MakeGuid("{6C0E3A1D-2F7B-4C55-9E1A-8D3B5F0C7A42}");
-    virtual HostObject* Self() noexcept = 0;
-
-protected:
-    ~IHostObject() = default;
-};
+// Asked by HostCast: a host object answers with its HostObject and adds no
+// reference (the asker holds one already); foreign objects do not know it.
+inline constexpr IID kLendHostObject = MakeGuid("{6C0E3A1D-2F7B-4C55-9E1A-8D3B5F0C7A42}");
 
 // A Boolean argument, so that the trace prints True/False rather than -1/0.
 struct Flag {
@@ -90,7 +85,7 @@ protected:
     // is armed.
     template <class Body, class... Args>
     static HRESULT Member(std::string_view member, Body&& body, const Args&... args) noexcept {
-        if constexpr (constexpr std::uint64_t texts = (IsText<Args> + ... + 0)) detail::Bump(detail::counters.texts, texts);
+        if constexpr (constexpr std::uint64_t texts = (IsText<Args> + ... + 0)) detail::Add(&detail::ThreadCounts::texts, texts);
         HRESULT injected = S_OK;
         const HRESULT hr = comrt::Guarded([&] {
             injected = detail::Enter(member, [&] { return std::vector<std::string>{Format(args)...}; });
@@ -104,7 +99,7 @@ protected:
     // then stores what `produce` gives.
     template <class T, class Produce, class... Args>
     static HRESULT Get(std::string_view member, T* result, Produce&& produce, const Args&... args) noexcept {
-        if constexpr (IsText<T*>) detail::Bump(detail::counters.texts);
+        if constexpr (IsText<T*>) detail::Add(&detail::ThreadCounts::texts);
         InitOut(result);
         return Member(
             member,
@@ -148,17 +143,23 @@ private:
 // Base of every host class:
 //   class DDThing final : public HostClass<DDThing, HostObject, IDDThing> { ... };
 template <class Derived, class Base, class... Faces>
-class HostClass : public comrt::ComObject<Derived, Faces..., IHostObject>, public Base {
+class HostClass : public comrt::ComObject<Derived, Faces...>, public Base {
 public:
-    HostObject* Self() noexcept override { return this; }
+    HRESULT QueryInterface(REFIID riid, void** ppv) override {
+        if (riid == kLendHostObject && ppv) {
+            *ppv = static_cast<HostObject*>(this);
+            return S_OK;
+        }
+        return comrt::ComObject<Derived, Faces...>::QueryInterface(riid, ppv);
+    }
     IUnknown* QueryExtra(REFIID riid) noexcept { return Base::ExtraFace(riid); }
 
 protected:
     template <class... A>
     explicit HostClass(A&&... a) noexcept(std::is_nothrow_constructible_v<Base, A...>) : Base(std::forward<A>(a)...) {
-        Live().live.fetch_add(1, std::memory_order_relaxed);
+        Live().Add(1);
     }
-    ~HostClass() { Live().live.fetch_sub(1, std::memory_order_relaxed); }
+    ~HostClass() { Live().Add(-1); }
 
 private:
     // The class's live count, found by name once.
@@ -173,9 +174,9 @@ private:
 template <class T>
 T* HostCast(IUnknown* object) noexcept {
     if (!object) return nullptr;
-    ComPtr<IHostObject> h;
-    if (FAILED(object->QueryInterface(IHostObject::iid, h.put_void())) || !h) return nullptr;
-    HostObject* self = h->Self();
+    void* lent = nullptr;
+    if (FAILED(object->QueryInterface(kLendHostObject, &lent)) || !lent) return nullptr;
+    auto* self = static_cast<HostObject*>(lent);
     if constexpr (std::is_same_v<T, HostObject>)
         return self;
     else if constexpr (std::is_same_v<T, ItemBase>)

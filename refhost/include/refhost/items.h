@@ -57,6 +57,8 @@ public:
     bool Matches(std::u16string_view name, std::optional<std::int32_t> kind) const;
 
     ComPtr<IDDItem> ItemFace() noexcept;
+    // The object's IUnknown, without a reference added.
+    IUnknown* Identity() noexcept { return Outer(); }
     // The face of the item's own kind (IDDVariable for a variable, ...).
     virtual ComPtr<IDispatch> TypedFace() noexcept = 0;
 
@@ -344,6 +346,8 @@ public:
     // The host's own members of the current list, in order (a member whose
     // name was never put has the empty name); empty for a foreign list.
     std::vector<CollectionMember> Members() const;
+    // The first of those members named `name`, or null.
+    const DDCollectionMember* FindMember(std::u16string_view name) const noexcept;
     // Appends to the current list without tracing (for the host and tests).
     void AddMember(std::u16string_view name, ComPtr<IDDReference> reference);
     // No label, no help and a new empty member list.
@@ -353,6 +357,10 @@ protected:
     void DumpAttributes(nlohmann::ordered_json& out) const override;
 
 private:
+    // Calls f(member, name) for each of the host's own members until f says stop.
+    template <class F>
+    void ForEachMember(F&& f) const;
+
     std::optional<BStr> label_;
     std::optional<BStr> help_;
     ComPtr<IDDCollectionMemberList> members_;

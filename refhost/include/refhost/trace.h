@@ -67,7 +67,8 @@ std::map<std::string, std::size_t> LiveObjectCounts();
 // Host calls since the process started, kept cheap enough to measure a pass
 // with: `calls` counts every traced call (creations included), `creations`
 // the creations through the class table, `texts` the strings passed in or
-// handed out. Exact also when several threads call at once.
+// handed out. Exact also when several threads call at once, once they have
+// returned.
 struct CallCounts {
     std::uint64_t calls = 0;
     std::uint64_t creations = 0;
@@ -77,20 +78,43 @@ CallCounts CountedCalls() noexcept;
 
 namespace detail {
 
-// The counters behind CountedCalls: relaxed increments, no lock.
-struct Counters {
+// Host classes whose live counts are kept per thread; a class beyond them
+// counts in a shared atomic of its own.
+inline constexpr std::size_t kCountedClasses = 128;
+
+// The counts of one thread. Only that thread writes its block, with a plain
+// load and store (no lock-prefixed instruction); readers add up every block.
+// Blocks are never freed: a thread's block goes to the next new thread when
+// it ends, and the totals go on.
+struct ThreadCounts {
     std::atomic<std::uint64_t> calls{0};
     std::atomic<std::uint64_t> creations{0};
     std::atomic<std::uint64_t> texts{0};
+    // Per class slot: objects made minus objects destroyed on this thread.
+    std::atomic<std::int64_t> live[kCountedClasses] = {};
+    ThreadCounts* next = nullptr;
+    bool taken = true;  // by a running thread (guarded by the instruments' lock)
 };
-extern Counters counters;
+
+// This thread's block; null before its first count and once it has ended.
+extern constinit thread_local ThreadCounts* threadCounts [[gnu::tls_model("initial-exec")]];
+
+// Adds `by` to the field of this thread's block; the first count of a thread
+// takes a block, a thread that has ended counts under the lock.
+void AddSlow(std::atomic<std::uint64_t> ThreadCounts::* field, std::uint64_t by) noexcept;
+void AddLiveSlow(std::size_t slot, std::int64_t by) noexcept;
+
+inline void Add(std::atomic<std::uint64_t> ThreadCounts::* field, std::uint64_t by = 1) noexcept {
+    if (ThreadCounts* c = threadCounts) [[likely]] {
+        auto& n = c->*field;
+        n.store(n.load(std::memory_order_relaxed) + by, std::memory_order_relaxed);
+    } else {
+        AddSlow(field, by);
+    }
+}
+
 // Tracing is on or a fault is armed: calls take the recording path.
 extern std::atomic<bool> instrumented;
-
-// Returns the count before.
-inline std::uint64_t Bump(std::atomic<std::uint64_t>& counter, std::uint64_t by = 1) noexcept {
-    return counter.fetch_add(by, std::memory_order_relaxed);
-}
 
 // Counts one call, records it when tracing is on and answers the injected
 // failure for it, or S_OK.
@@ -101,7 +125,7 @@ HRESULT EnterCall(std::string_view member, std::vector<std::string> args);
 template <class Format>
 HRESULT Enter(std::string_view member, Format&& format) {
     if (!instrumented.load(std::memory_order_relaxed)) [[likely]] {
-        Bump(counters.calls);
+        Add(&ThreadCounts::calls);
         return S_OK;
     }
     std::vector<std::string> args;
@@ -112,8 +136,20 @@ HRESULT Enter(std::string_view member, Format&& format) {
 // The live count of one host class; made on first use and never freed.
 struct LiveCounter {
     const char* name;
-    std::atomic<std::size_t> live{0};
+    std::size_t slot;                   // in ThreadCounts::live, or kCountedClasses
+    std::atomic<std::int64_t> shared{0};  // the count of a class without a slot
     LiveCounter* next = nullptr;
+
+    void Add(std::int64_t by) noexcept {
+        if (slot == kCountedClasses) {
+            shared.fetch_add(by, std::memory_order_relaxed);
+        } else if (ThreadCounts* c = threadCounts) [[likely]] {
+            auto& n = c->live[slot];
+            n.store(n.load(std::memory_order_relaxed) + by, std::memory_order_relaxed);
+        } else {
+            AddLiveSlow(slot, by);
+        }
+    }
 };
 // The one counter of that class name.
 LiveCounter& CounterOf(const char* className) noexcept;
