@@ -3,6 +3,12 @@
 
 namespace refhost {
 
+namespace {
+
+std::size_t NameHash(std::u16string_view name) noexcept { return std::hash<std::u16string_view>{}(name); }
+
+}  // namespace
+
 // ------------------------------------------------------------ DDItemTable
 
 HRESULT DDItemTable::GetItem(IDDReference** reference, IDispatch** result) {
@@ -69,12 +75,9 @@ std::size_t DDItemTable::Position(std::u16string_view name, std::optional<std::i
         return entries_.size();
     }
     std::size_t found = entries_.size();
-    if (auto it = index->byName.find(name); it != index->byName.end())
-        for (std::size_t i : it->second)
-            if (matches(i)) {
-                found = i;
-                break;
-            }
+    const auto [from, to] = index->byHash.equal_range(NameHash(name));
+    for (auto it = from; it != to; ++it)
+        if (it->second < found && matches(it->second)) found = it->second;
     for (std::size_t i : index->foreign) {
         if (i >= found) break;
         if (matches(i)) return i;
@@ -88,11 +91,11 @@ const DDItemTable::Index* DDItemTable::CurrentIndex(std::uint64_t now) const noe
     if (published && published->builtAt.load(std::memory_order_relaxed) == now) return published;  // built meanwhile
     try {
         auto fresh = std::make_unique<Index>();
-        fresh->byName.reserve(entries_.size());
+        fresh->byHash.reserve(entries_.size());
         for (std::size_t i = 0; i < entries_.size(); ++i) IndexEntry(*fresh, i);
         // A change elsewhere leaves this table's index as it was: it stays,
         // only its stamp moves on.
-        if (published && published->byName == fresh->byName && published->foreign == fresh->foreign) {
+        if (published && published->byHash == fresh->byHash && published->foreign == fresh->foreign) {
             published->builtAt.store(now, std::memory_order_release);
             return published;
         }
@@ -110,7 +113,7 @@ void DDItemTable::IndexEntry(Index& index, std::size_t position) const {
     const ItemBase* item = entries_[position].item;
     if (!item || !item->Reference()) return;  // a foreign item, or one without a reference, matches nothing
     if (const DDReference* own = item->OwnReference()) {
-        if (own->Name()) index.byName[std::u16string(own->Name()->view())].push_back(position);
+        if (own->Name()) index.byHash.emplace(NameHash(own->Name()->view()), position);
     } else {
         index.foreign.push_back(position);
     }

@@ -1,5 +1,7 @@
 // The call trace: members in call order with their arguments, creations
 // through the class table, and nothing of the host's own work.
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "comrt/variant.h"
@@ -121,6 +123,42 @@ TEST_F(TraceTest, CountsSeeEveryCallAlsoWithTracingOff) {
     EXPECT_EQ(untraced.calls, traced.calls);
     EXPECT_EQ(untraced.creations, traced.creations);
     EXPECT_EQ(untraced.texts, traced.texts);
+}
+
+// Every thread counts apart; the totals see every call once the threads are
+// done, also from threads that ended before (their counts stay), and an
+// object destroyed on another thread than it was made on leaves the live
+// count as it was.
+TEST(ThreadCounts, TotalsSeeEveryThreadsCallsAndObjects) {
+    constexpr int kThreads = 4, kRounds = 3, kCalls = 250;
+    const std::size_t liveBefore = LiveObjects("DDReference");
+    const CallCounts before = CountedCalls();
+    std::vector<ComPtr<IDDReference>> made;
+    std::mutex madeLock;
+    for (int round = 0; round < kRounds; ++round) {
+        std::vector<std::thread> threads;
+        for (int t = 0; t < kThreads; ++t)
+            threads.emplace_back([&] {
+                auto reference = MakeReference(u"x", ItemKind_Variable);
+                BStr name(u"y");
+                std::int32_t kind = ItemKind_Variable, read = 0;
+                for (int i = 0; i < kCalls; ++i) {
+                    reference->get_Kind(&read);
+                    reference->SetTarget(name.addressof(), &kind);
+                }
+                std::lock_guard g(madeLock);
+                made.push_back(std::move(reference));
+            });
+        for (auto& t : threads) t.join();
+    }
+    const CallCounts after = CountedCalls();
+    constexpr std::uint64_t kPerThread = 2 * kCalls;
+    EXPECT_EQ(after.calls - before.calls, kThreads * kRounds * kPerThread);
+    EXPECT_EQ(after.texts - before.texts, kThreads * kRounds * std::uint64_t{kCalls});
+    EXPECT_EQ(after.creations - before.creations, 0u) << "made by the host itself";
+    EXPECT_EQ(LiveObjects("DDReference"), liveBefore + kThreads * kRounds);
+    made.clear();  // destroyed on this thread
+    EXPECT_EQ(LiveObjects("DDReference"), liveBefore);
 }
 
 TEST(TraceFormat, VariantsPrintWithTheirType) {

@@ -3,6 +3,8 @@
 // the headers named after them.
 #pragma once
 
+#include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 
@@ -68,11 +70,11 @@ struct GUID {
     std::uint16_t Data3;
     std::uint8_t Data4[8];
 
+    // Two 64-bit compares: every interface query makes a few of these.
     friend constexpr bool operator==(const GUID& a, const GUID& b) {
-        if (a.Data1 != b.Data1 || a.Data2 != b.Data2 || a.Data3 != b.Data3) return false;
-        for (int i = 0; i < 8; ++i)
-            if (a.Data4[i] != b.Data4[i]) return false;
-        return true;
+        using Words = std::array<std::uint64_t, 2>;
+        const auto x = std::bit_cast<Words>(a), y = std::bit_cast<Words>(b);
+        return x[0] == y[0] && x[1] == y[1];
     }
     friend constexpr bool operator<(const GUID& a, const GUID& b) {
         if (a.Data1 != b.Data1) return a.Data1 < b.Data1;

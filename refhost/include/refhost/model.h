@@ -55,16 +55,13 @@ private:
     const Index* CurrentIndex(std::uint64_t now) const noexcept;
     void IndexEntry(Index& index, std::size_t position) const;
 
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::u16string_view s) const noexcept { return std::hash<std::u16string_view>{}(s); }
-    };
-    // Positions of the host items by their reference's name, as of
+    // Positions of the host items by the hash of their reference's name (a
+    // position found is checked against its item), as of
     // detail::itemKeyChanges == builtAt; items whose reference is foreign are
     // only listed, to be asked one by one.
     struct Index {
         std::atomic<std::uint64_t> builtAt{~std::uint64_t{0}};
-        std::unordered_map<std::u16string, std::vector<std::size_t>, NameHash, std::equal_to<>> byName;
+        std::unordered_multimap<std::size_t, std::size_t> byHash;
         std::vector<std::size_t> foreign;
     };
 
