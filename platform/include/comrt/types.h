@@ -71,7 +71,7 @@ struct GUID {
     std::uint8_t Data4[8];
 
     // Two 64-bit compares: every interface query makes a few of these.
-    friend constexpr bool operator==(const GUID& a, const GUID& b) {
+    [[gnu::always_inline]] friend constexpr bool operator==(const GUID& a, const GUID& b) {
         using Words = std::array<std::uint64_t, 2>;
         const auto x = std::bit_cast<Words>(a), y = std::bit_cast<Words>(b);
         return x[0] == y[0] && x[1] == y[1];

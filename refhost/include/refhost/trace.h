@@ -101,10 +101,10 @@ extern constinit thread_local ThreadCounts* threadCounts [[gnu::tls_model("initi
 
 // Adds `by` to the field of this thread's block; the first count of a thread
 // takes a block, a thread that has ended counts under the lock.
-void AddSlow(std::atomic<std::uint64_t> ThreadCounts::* field, std::uint64_t by) noexcept;
-void AddLiveSlow(std::size_t slot, std::int64_t by) noexcept;
+[[gnu::cold]] void AddSlow(std::atomic<std::uint64_t> ThreadCounts::* field, std::uint64_t by) noexcept;
+[[gnu::cold]] void AddLiveSlow(std::size_t slot, std::int64_t by) noexcept;
 
-inline void Add(std::atomic<std::uint64_t> ThreadCounts::* field, std::uint64_t by = 1) noexcept {
+[[gnu::always_inline]] inline void Add(std::atomic<std::uint64_t> ThreadCounts::* field, std::uint64_t by = 1) noexcept {
     if (ThreadCounts* c = threadCounts) [[likely]] {
         auto& n = c->*field;
         n.store(n.load(std::memory_order_relaxed) + by, std::memory_order_relaxed);
@@ -140,7 +140,7 @@ struct LiveCounter {
     std::atomic<std::int64_t> shared{0};  // the count of a class without a slot
     LiveCounter* next = nullptr;
 
-    void Add(std::int64_t by) noexcept {
+    [[gnu::always_inline]] void Add(std::int64_t by) noexcept {
         if (slot == kCountedClasses) {
             shared.fetch_add(by, std::memory_order_relaxed);
         } else if (ThreadCounts* c = threadCounts) [[likely]] {
