@@ -2,7 +2,8 @@
 // points at the first code unit.
 #include "comrt/bstr.h"
 
-#include <cstdlib>
+#include "comrt/blocks.h"
+
 #include <cstring>
 
 namespace {
@@ -10,6 +11,8 @@ namespace {
 constexpr std::size_t kPrefix = sizeof(std::uint32_t);
 
 std::uint32_t* Header(BSTR s) { return reinterpret_cast<std::uint32_t*>(reinterpret_cast<char*>(s) - kPrefix); }
+
+std::size_t BlockSize(std::size_t bytes) { return kPrefix + bytes + sizeof(OLECHAR); }
 
 }  // namespace
 
@@ -27,7 +30,7 @@ BSTR SysAllocStringLen(const OLECHAR* text, std::uint32_t len) {
     // The byte length must fit the 32-bit prefix.
     if (len > (UINT32_MAX - kPrefix - sizeof(OLECHAR)) / sizeof(OLECHAR)) return nullptr;
     std::size_t bytes = std::size_t{len} * sizeof(OLECHAR);
-    auto* block = static_cast<char*>(std::malloc(kPrefix + bytes + sizeof(OLECHAR)));
+    auto* block = static_cast<char*>(comrt::AllocateBlock(BlockSize(bytes)));
     if (!block) return nullptr;
     auto byteLen = static_cast<std::uint32_t>(bytes);
     std::memcpy(block, &byteLen, kPrefix);
@@ -41,7 +44,7 @@ BSTR SysAllocStringLen(const OLECHAR* text, std::uint32_t len) {
 }
 
 void SysFreeString(BSTR s) {
-    if (s) std::free(Header(s));
+    if (s) comrt::FreeBlock(Header(s), BlockSize(*Header(s)));
 }
 
 std::uint32_t SysStringLen(BSTR s) { return s ? *Header(s) / sizeof(OLECHAR) : 0; }

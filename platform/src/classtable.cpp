@@ -8,6 +8,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -96,6 +97,117 @@ private:
     bool ok_ = false;
 };
 
+// Registrations change rarely and classes are created by the thousand: each
+// thread creates registered classes through a copy of its own, taken again
+// after any change, without the lock and without adding a reference per
+// creation. A copy holds one reference to each factory in it; what a new
+// copy no longer has is released once no creation through the copy is in
+// progress on that thread.
+std::atomic<std::uint64_t> generation{1};  // advanced under the mutex at every change
+
+struct CopiedClass {
+    CLSID clsid;
+    IClassFactory* face;  // null: a free slot
+};
+
+class ThreadCopy {
+public:
+    ~ThreadCopy() { Drop(std::exchange(slots_, {})); }
+
+    // The factory registered for clsid; null when none is, or it has no
+    // IClassFactory. Valid while a Use of this copy lasts.
+    IClassFactory* Find(REFCLSID clsid) {
+        if (taken_ != generation.load(std::memory_order_acquire)) Take();
+        if (slots_.empty()) return nullptr;
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = ClsidHash{}(clsid) & mask;; i = (i + 1) & mask) {
+            const CopiedClass& slot = slots_[i];
+            if (!slot.face) return nullptr;
+            if (slot.clsid == clsid) return slot.face;
+        }
+    }
+
+    // Gives the copy's references back now, unless a creation through it
+    // is in progress on this thread.
+    void Forget() {
+        if (uses_ != 0) return;
+        taken_ = 0;
+        Drop(std::exchange(slots_, {}));
+    }
+
+    // A creation through the copy in progress.
+    class Use {
+    public:
+        explicit Use(ThreadCopy& copy) : copy_(copy) { ++copy_.uses_; }
+        ~Use() {
+            if (--copy_.uses_ == 0) copy_.Drop(std::exchange(copy_.dropped_, {}));
+        }
+        Use(const Use&) = delete;
+        Use& operator=(const Use&) = delete;
+
+    private:
+        ThreadCopy& copy_;
+    };
+
+private:
+    // Copies the latest registrations into a table twice their number.
+    void Take() {
+        std::vector<CopiedClass> slots;
+        auto& t = Table();
+        {
+            std::lock_guard guard(t.mutex);
+            taken_ = generation.load(std::memory_order_relaxed);
+            std::size_t size = 4;
+            while (size < 2 * t.latest.size()) size *= 2;
+            slots.assign(size, CopiedClass{});
+            for (const auto& [clsid, r] : t.latest) {
+                if (!r.face) continue;
+                std::size_t i = ClsidHash{}(clsid) & (size - 1);
+                while (slots[i].face) i = (i + 1) & (size - 1);
+                slots[i] = CopiedClass{clsid, r.face.get()};
+                slots[i].face->AddRef();
+            }
+        }
+        auto old = std::exchange(slots_, std::move(slots));
+        if (uses_ == 0)
+            Drop(std::move(old));
+        else
+            dropped_.insert(dropped_.end(), old.begin(), old.end());
+    }
+
+    static void Drop(std::vector<CopiedClass> slots) {
+        for (const CopiedClass& slot : slots)
+            if (slot.face) slot.face->Release();
+    }
+
+    std::uint64_t taken_ = 0;
+    std::vector<CopiedClass> slots_;
+    std::vector<CopiedClass> dropped_;
+    int uses_ = 0;
+};
+
+// The thread's copy, made on first use.
+constinit thread_local ThreadCopy* threadCopy [[gnu::tls_model("initial-exec")]] = nullptr;
+constinit thread_local bool threadEnded [[gnu::tls_model("initial-exec")]] = false;
+
+struct CopyOwner {
+    ~CopyOwner() {
+        threadEnded = true;
+        delete std::exchange(threadCopy, nullptr);
+    }
+};
+
+[[gnu::cold]] ThreadCopy* MakeThreadCopy() {
+    if (threadEnded) return nullptr;
+    static thread_local CopyOwner owner;
+    (void)owner;
+    threadCopy = new ThreadCopy;
+    return threadCopy;
+}
+
+// The thread's copy, up to date; null once the thread has ended.
+ThreadCopy* CurrentCopy() { return threadCopy ? threadCopy : MakeThreadCopy(); }
+
 // An export of the module itself (dlsym alone would also search the
 // libraries the module depends on).
 void* OwnSymbol(void* handle, const char* name) {
@@ -123,14 +235,23 @@ HRESULT CoRegisterClassObject(REFCLSID clsid, IUnknown* factory, std::uint32_t* 
         if (t.nextCookie == 0) t.nextCookie = 1;
         t.classes.push_back(r);
         replaced = std::exchange(latest, std::move(r));
+        generation.fetch_add(1, std::memory_order_release);
         *cookie = latest.cookie;
     });
 }
 
 HRESULT CoRevokeClassObject(std::uint32_t cookie) {
     Registration released, replaced;  // released after the lock is given up
+    // This thread's references go with the registration; other threads give
+    // theirs back at their next creation or when they end.
+    struct ForgetCopy {
+        ~ForgetCopy() {
+            if (threadCopy) threadCopy->Forget();
+        }
+    } forget;
     auto& t = Table();
     std::lock_guard guard(t.mutex);
+    generation.fetch_add(1, std::memory_order_release);
     for (auto it = t.classes.begin(); it != t.classes.end(); ++it)
         if (it->cookie == cookie) {
             const CLSID clsid = it->clsid;
@@ -241,16 +362,18 @@ HRESULT CoGetClassObject(REFCLSID clsid, std::uint32_t context, void* reserved, 
 HRESULT CoCreateInstance(REFCLSID clsid, IUnknown* outer, std::uint32_t context, REFIID riid, void** ppv) {
     if (!ppv) return E_POINTER;
     *ppv = nullptr;
-    ComPtr<IClassFactory> factory;
-    // A class registered in this process costs one look-up.
+    ThreadCopy* copy = nullptr;
+    IClassFactory* registered = nullptr;
     if (HRESULT hr = comrt::Guarded([&] {
-            auto& t = Table();
-            std::lock_guard guard(t.mutex);
-            if (auto it = t.latest.find(clsid); it != t.latest.end()) factory = it->second.face;
+            if ((copy = CurrentCopy())) registered = copy->Find(clsid);
         });
         FAILED(hr))
         return hr;
-    if (factory) return factory->CreateInstance(outer, riid, ppv);
+    if (registered) {
+        ThreadCopy::Use use(*copy);
+        return registered->CreateInstance(outer, riid, ppv);
+    }
+    ComPtr<IClassFactory> factory;
     if (HRESULT hr = CoGetClassObject(clsid, context, nullptr, IClassFactory::iid, factory.put_void()); FAILED(hr))
         return hr;
     if (!factory) return E_POINTER;

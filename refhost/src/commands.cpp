@@ -10,15 +10,9 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-template <class T>
-T* EntryAt(const std::vector<ComPtr<T>>& entries, std::int32_t index) {
-    if (index < 1 || static_cast<std::size_t>(index) > entries.size()) comrt::Throw(E_INVALIDARG);
-    return entries[static_cast<std::size_t>(index) - 1].copy();
-}
-
 // The host's own entries as JSON, foreign ones by description.
 template <class Own, class T>
-Json EntriesJson(const std::vector<ComPtr<T>>& entries) {
+Json EntriesJson(const List<ComPtr<T>>& entries) {
     Json list = Json::array();
     for (const auto& e : entries) {
         if (auto* own = HostCast<Own>(e))
@@ -27,17 +21,6 @@ Json EntriesJson(const std::vector<ComPtr<T>>& entries) {
             list.push_back(DescribeObject(e.get()));
     }
     return list;
-}
-
-// A list attribute: shown when it was put or holds entries.
-template <class Own, class Face>
-void DumpList(Json& out, const char* key, const ComPtr<Face>& list, bool put) {
-    if (auto* own = HostCast<Own>(list)) {
-        Json entries = own->Dump();
-        if (put || !entries.empty()) out[key] = std::move(entries);
-    } else {
-        out[key] = DescribeObject(list.get());
-    }
 }
 
 std::string TypeName(VARTYPE vt) {

@@ -19,6 +19,25 @@ namespace refhost {
 // position outside the list: E_INVALIDARG.
 std::size_t InsertPosition(std::int32_t before, std::int32_t after, std::size_t count);
 
+// The 1-based entry of a list, for Item get.
+template <class T>
+T* EntryAt(const List<ComPtr<T>>& entries, std::int32_t index) {
+    if (index < 1 || static_cast<std::size_t>(index) > entries.size()) comrt::Throw(E_INVALIDARG);
+    return entries[static_cast<std::size_t>(index) - 1].copy();
+}
+
+// A list attribute: the host's own list as JSON, a foreign one by
+// description. A list the component put shows even when empty.
+template <class Own, class Face>
+void DumpList(nlohmann::ordered_json& out, const char* key, const ComPtr<Face>& list, bool put) {
+    if (auto* own = HostCast<Own>(list)) {
+        nlohmann::ordered_json entries = own->Dump();
+        if (put || !entries.empty()) out[key] = std::move(entries);
+    } else {
+        out[key] = DescribeObject(list.get());
+    }
+}
+
 inline std::int32_t CheckedIndex(const std::int32_t* index, std::size_t count) {
     const std::int32_t i = Deref(index);
     if (i < 0 || static_cast<std::size_t>(i) >= count) comrt::Throw(E_INVALIDARG);

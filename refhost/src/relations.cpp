@@ -10,30 +10,11 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// The 1-based entry of a list, for Item get.
 template <class T>
-T* EntryAt(const std::vector<ComPtr<T>>& entries, std::int32_t index) {
-    if (index < 1 || static_cast<std::size_t>(index) > entries.size()) comrt::Throw(E_INVALIDARG);
-    return entries[static_cast<std::size_t>(index) - 1].copy();
-}
-
-template <class T>
-void InsertAt(std::vector<ComPtr<T>>& entries, ComPtr<T> entry, const std::int32_t* before,
+void InsertAt(List<ComPtr<T>>& entries, ComPtr<T> entry, const std::int32_t* before,
               const std::int32_t* after) {
     const std::size_t at = InsertPosition(Deref(before), Deref(after), entries.size());
     entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(at), std::move(entry));
-}
-
-// A list attribute: the host's own list as JSON, a foreign one by description.
-template <class Own, class Face>
-void DumpList(Json& out, const char* key, const ComPtr<Face>& list, bool put) {
-    if (auto* own = HostCast<Own>(list)) {
-        // A list the component put shows even when empty.
-        Json entries = own->Dump();
-        if (put || !entries.empty()) out[key] = std::move(entries);
-    } else {
-        out[key] = DescribeObject(list.get());
-    }
 }
 
 std::string DescribeWithTarget(const char* className, IDDReference* reference) {

@@ -3,7 +3,9 @@
 
 #include <atomic>
 #include <fstream>
+#include <functional>
 #include <thread>
+#include <vector>
 
 #include "comrt/collection.h"
 #include "comrt/guid.h"
@@ -194,6 +196,109 @@ TEST_F(ClassTableTest, ConcurrentUseIsSafe) {
         });
     for (auto& th : threads) th.join();
     EXPECT_EQ(failures, 0);
+}
+
+// A class factory that tells when it is gone, and may run a step of the
+// test inside its CreateInstance.
+class WatchedFactory final : public comrt::ComObject<WatchedFactory, IClassFactory> {
+public:
+    WatchedFactory(std::atomic<bool>& gone, std::function<void()> during = {})
+        : gone_(gone), during_(std::move(during)) {}
+    ~WatchedFactory() override { gone_ = true; }
+    HRESULT CreateInstance(IUnknown* outer, REFIID riid, void** ppv) override {
+        if (during_) during_();
+        EXPECT_FALSE(gone_) << "the factory was released while it was creating";
+        if (outer) return CLASS_E_NOAGGREGATION;
+        return comrt::CreateAndQuery<Probe>(riid, ppv);
+    }
+    HRESULT LockServer(std::int32_t) override { return S_OK; }
+
+private:
+    std::atomic<bool>& gone_;
+    std::function<void()> during_;
+};
+
+HRESULT CreateProbe(REFCLSID clsid = kProbeClass) {
+    ComPtr<IDispatch> obj;
+    return CoCreateInstance(clsid, nullptr, CLSCTX_ALL, IDispatch::iid, obj.put_void());
+}
+
+TEST_F(ClassTableTest, RevokingOnTheCreatingThreadReleasesTheFactoryAtOnce) {
+    std::atomic<bool> gone{false};
+    std::uint32_t cookie = 0;
+    ASSERT_EQ(CoRegisterClassObject(kProbeClass, WatchedFactory::Create(gone).get(), &cookie), S_OK);
+    EXPECT_EQ(CreateProbe(), S_OK);
+    EXPECT_EQ(CreateProbe(), S_OK);
+    EXPECT_FALSE(gone);
+    ASSERT_EQ(CoRevokeClassObject(cookie), S_OK);
+    EXPECT_TRUE(gone) << "no reference may outlive the registration on this thread";
+}
+
+TEST_F(ClassTableTest, AFactoryRevokedWhileItCreatesLivesUntilTheCreationEnds) {
+    constexpr CLSID kOtherClass = MakeGuid("{7A6B5C4D-3E2F-4101-9283-746556473829}");
+    std::atomic<bool> gone{false};
+    std::uint32_t cookie = 0;
+    HRESULT nested = E_FAIL;
+    // The factory revokes itself, then creates through the table again (which
+    // takes a new copy of the registrations) before it returns.
+    auto factory = WatchedFactory::Create(gone, [&] {
+        EXPECT_EQ(CoRevokeClassObject(cookie), S_OK);
+        nested = CreateProbe(kOtherClass);
+    });
+    ASSERT_EQ(CoRegisterClassObject(kProbeClass, factory.get(), &cookie), S_OK);
+    factory = nullptr;  // the registration holds it alone
+    EXPECT_EQ(CreateProbe(), S_OK);
+    EXPECT_EQ(nested, REGDB_E_CLASSNOTREG);
+    EXPECT_TRUE(gone) << "released once the creation is over";
+    EXPECT_EQ(CreateProbe(), REGDB_E_CLASSNOTREG);
+}
+
+TEST_F(ClassTableTest, OtherThreadsSeeEachChange) {
+    std::atomic<bool> gone{false};
+    std::uint32_t cookie = 0;
+    std::atomic<int> step{0};
+    std::vector<HRESULT> seen;
+    // The other thread creates before the registration, during it, and after
+    // it is revoked, each time once this thread has moved on a step.
+    std::thread other([&] {
+        for (int want = 0; want < 3; ++want) {
+            while (step.load() != want) std::this_thread::yield();
+            seen.push_back(CreateProbe());
+            step = want + 10;
+        }
+        while (step.load() != 3) std::this_thread::yield();
+    });
+    auto await = [&](int s) {
+        while (step.load() != s) std::this_thread::yield();
+    };
+    await(10);
+    ASSERT_EQ(CoRegisterClassObject(kProbeClass, WatchedFactory::Create(gone).get(), &cookie), S_OK);
+    step = 1;
+    await(11);
+    ASSERT_EQ(CoRevokeClassObject(cookie), S_OK);
+    step = 2;
+    await(12);
+    step = 3;
+    other.join();
+    EXPECT_EQ(seen, (std::vector<HRESULT>{REGDB_E_CLASSNOTREG, S_OK, REGDB_E_CLASSNOTREG}));
+    EXPECT_TRUE(gone);
+}
+
+TEST_F(ClassTableTest, AThreadThatEndsGivesItsReferencesBack) {
+    std::atomic<bool> gone{false};
+    std::uint32_t cookie = 0;
+    ASSERT_EQ(CoRegisterClassObject(kProbeClass, WatchedFactory::Create(gone).get(), &cookie), S_OK);
+    std::atomic<bool> created{false}, revoked{false};
+    std::thread other([&] {
+        EXPECT_EQ(CreateProbe(), S_OK);
+        created = true;
+        while (!revoked) std::this_thread::yield();
+    });
+    while (!created) std::this_thread::yield();
+    ASSERT_EQ(CoRevokeClassObject(cookie), S_OK);
+    revoked = true;
+    other.join();
+    EXPECT_TRUE(gone);
 }
 
 // ------------------------------------------------------------ built-in classes

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "comrt/blocks.h"
 #include "comrt/comptr.h"
 #include "comrt/types.h"
 
@@ -95,6 +96,14 @@ public:
 
     ComObject(const ComObject&) = delete;
     ComObject& operator=(const ComObject&) = delete;
+
+    // Objects are made and dropped by the thousand: their memory comes from
+    // the thread's reusable blocks.
+    static void* operator new(std::size_t size) {
+        if (void* p = AllocateBlock(size)) return p;
+        throw std::bad_alloc();
+    }
+    static void operator delete(void* p, std::size_t size) noexcept { FreeBlock(p, size); }
 
 protected:
     ComObject() = default;

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "comrt/blocks.h"
 #include "comrt/comptr.h"
 #include "comrt/object.h"
 #include "comrt/types.h"
@@ -22,6 +23,10 @@ namespace refhost {
 using comrt::BStr;
 using comrt::ComPtr;
 using comrt::Variant;
+
+// The lists host objects keep: they come and go with the objects.
+template <class T>
+using List = std::vector<T, comrt::BlockAllocator<T>>;
 
 class HostObject;
 class ItemBase;

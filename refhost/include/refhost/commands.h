@@ -76,11 +76,11 @@ public:
     HRESULT get_Count(std::int32_t* result) override;
     HRESULT get_Item(std::int32_t index, IDDDataItem** result) override;
 
-    const std::vector<ComPtr<IDDDataItem>>& Items() const noexcept { return items_; }
+    const List<ComPtr<IDDDataItem>>& Items() const noexcept { return items_; }
     nlohmann::ordered_json Dump() const;
 
 private:
-    std::vector<ComPtr<IDDDataItem>> items_;
+    List<ComPtr<IDDDataItem>> items_;
 };
 
 // ------------------------------------------------------------ transactions
@@ -126,11 +126,11 @@ public:
     HRESULT get_Count(std::int32_t* result) override;
     HRESULT get_Item(std::int32_t index, IDDTransaction** result) override;
 
-    const std::vector<ComPtr<IDDTransaction>>& Transactions() const noexcept { return transactions_; }
+    const List<ComPtr<IDDTransaction>>& Transactions() const noexcept { return transactions_; }
     nlohmann::ordered_json Dump() const;
 
 private:
-    std::vector<ComPtr<IDDTransaction>> transactions_;
+    List<ComPtr<IDDTransaction>> transactions_;
 };
 
 // ------------------------------------------------------------ response codes
@@ -168,11 +168,11 @@ public:
     HRESULT get_Count(std::int32_t* result) override;
     HRESULT get_Item(std::int32_t index, IDDResponseCode** result) override;
 
-    const std::vector<ComPtr<IDDResponseCode>>& Codes() const noexcept { return codes_; }
+    const List<ComPtr<IDDResponseCode>>& Codes() const noexcept { return codes_; }
     nlohmann::ordered_json Dump() const;
 
 private:
-    std::vector<ComPtr<IDDResponseCode>> codes_;
+    List<ComPtr<IDDResponseCode>> codes_;
 };
 
 // ------------------------------------------------------------ commands

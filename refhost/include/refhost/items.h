@@ -230,7 +230,7 @@ public:
     HRESULT get_Item(std::int32_t index, IDDArrayElement** result) override;
     HRESULT get__NewEnum(IUnknown** result) override;
 
-    const std::vector<ComPtr<IDDArrayElement>>& Elements() const noexcept { return elements_; }
+    const List<ComPtr<IDDArrayElement>>& Elements() const noexcept { return elements_; }
     // Appends without tracing.
     void Append(ComPtr<IDDArrayElement> element) { elements_.push_back(std::move(element)); }
     // Appends a new element of that index and reference (host side, not traced).
@@ -238,7 +238,7 @@ public:
     nlohmann::ordered_json Dump() const;
 
 private:
-    std::vector<ComPtr<IDDArrayElement>> elements_;
+    List<ComPtr<IDDArrayElement>> elements_;
 };
 
 class DDArray final : public ItemClass<DDArray, IDDArray> {
@@ -313,13 +313,13 @@ public:
     HRESULT get_Count(std::int32_t* result) override;
     HRESULT get_Item(std::int32_t index, IDDCollectionMember** result) override;
 
-    const std::vector<ComPtr<IDDCollectionMember>>& Entries() const noexcept { return members_; }
+    const List<ComPtr<IDDCollectionMember>>& Entries() const noexcept { return members_; }
     // Appends a new member of that name and reference (host side, not traced).
     void Append(std::u16string_view name, ComPtr<IDDReference> reference);
     nlohmann::ordered_json Dump() const;
 
 private:
-    std::vector<ComPtr<IDDCollectionMember>> members_;
+    List<ComPtr<IDDCollectionMember>> members_;
 };
 
 // A member as the host looks it up: its name and what it refers to.

@@ -54,11 +54,11 @@ public:
     HRESULT get_Count(std::int32_t* result) override;
     HRESULT get_Item(std::int32_t index, IDDMenuItem** result) override;
 
-    const std::vector<ComPtr<IDDMenuItem>>& Entries() const noexcept { return items_; }
+    const List<ComPtr<IDDMenuItem>>& Entries() const noexcept { return items_; }
     nlohmann::ordered_json Dump() const;
 
 private:
-    std::vector<ComPtr<IDDMenuItem>> items_;
+    List<ComPtr<IDDMenuItem>> items_;
 };
 
 class DDMenu final : public ItemClass<DDMenu, IDDMenu> {

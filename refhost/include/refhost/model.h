@@ -61,7 +61,9 @@ private:
     // only listed, to be asked one by one.
     struct Index {
         std::atomic<std::uint64_t> builtAt{~std::uint64_t{0}};
-        std::unordered_multimap<std::size_t, std::size_t> byHash;
+        std::unordered_multimap<std::size_t, std::size_t, std::hash<std::size_t>, std::equal_to<std::size_t>,
+                                comrt::BlockAllocator<std::pair<const std::size_t, std::size_t>>>
+            byHash;
         std::vector<std::size_t> foreign;
     };
 

@@ -84,13 +84,13 @@ public:
     HRESULT get_Item(std::int32_t index, IDDReference** result) override;
     HRESULT get__NewEnum(IUnknown** result) override;
 
-    const std::vector<ComPtr<IDDReference>>& Entries() const noexcept { return entries_; }
+    const List<ComPtr<IDDReference>>& Entries() const noexcept { return entries_; }
     // Appends without tracing.
     void Append(ComPtr<IDDReference> reference) { entries_.push_back(std::move(reference)); }
     nlohmann::ordered_json Dump() const;
 
 private:
-    std::vector<ComPtr<IDDReference>> entries_;
+    List<ComPtr<IDDReference>> entries_;
 };
 
 }  // namespace refhost

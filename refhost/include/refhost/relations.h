@@ -35,12 +35,12 @@ public:
     HRESULT Add(IDDReference** reference) override;
     HRESULT get_Item(std::int32_t index, IDDReference** result) override;
 
-    const std::vector<ComPtr<IDDReference>>& Entries() const noexcept { return entries_; }
+    const List<ComPtr<IDDReference>>& Entries() const noexcept { return entries_; }
     // [{"Name", "Kind"}, ...].
     nlohmann::ordered_json Dump() const;
 
 private:
-    std::vector<ComPtr<IDDReference>> entries_;
+    List<ComPtr<IDDReference>> entries_;
 };
 
 // ------------------------------------------------------------ unit relations
@@ -129,12 +129,12 @@ public:
     HRESULT get_Count(std::int32_t* result) override;
     HRESULT get_Item(std::int32_t index, IDDWriteAsOneItem** result) override;
 
-    const std::vector<ComPtr<IDDWriteAsOneItem>>& Items() const noexcept { return items_; }
+    const List<ComPtr<IDDWriteAsOneItem>>& Items() const noexcept { return items_; }
     // Each item's reference ({"Name", "Kind"} or null).
     nlohmann::ordered_json Dump() const;
 
 private:
-    std::vector<ComPtr<IDDWriteAsOneItem>> items_;
+    List<ComPtr<IDDWriteAsOneItem>> items_;
 };
 
 class DDWriteAsOneRelation final : public ItemClass<DDWriteAsOneRelation, IDDWriteAsOneRelation> {
@@ -187,12 +187,12 @@ public:
     HRESULT get_Count(std::int32_t* result) override;
     HRESULT get_Item(std::int32_t index, IDDEditDisplayItem** result) override;
 
-    const std::vector<ComPtr<IDDEditDisplayItem>>& Items() const noexcept { return items_; }
+    const List<ComPtr<IDDEditDisplayItem>>& Items() const noexcept { return items_; }
     // Each item's reference ({"Name", "Kind"}, or null for an item that names nothing).
     nlohmann::ordered_json Dump() const;
 
 private:
-    std::vector<ComPtr<IDDEditDisplayItem>> items_;
+    List<ComPtr<IDDEditDisplayItem>> items_;
 };
 
 class DDEditDisplay final : public ItemClass<DDEditDisplay, IDDEditDisplay> {

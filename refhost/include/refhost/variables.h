@@ -51,7 +51,7 @@ struct FlagSet {
 // Values keyed by a 32-bit key, in insertion order; a re-put replaces in place.
 template <class T>
 struct Keyed {
-    std::vector<std::pair<std::int32_t, T>> entries;
+    List<std::pair<std::int32_t, T>> entries;
 
     void Put(std::int32_t key, T value) {
         if (T* held = Find(key)) {
@@ -129,7 +129,7 @@ public:
 
     nlohmann::ordered_json Dump() const;
 
-    std::vector<ComPtr<IDDOutputClass>> entries;
+    List<ComPtr<IDDOutputClass>> entries;
 };
 
 class DDStatusClass final : public HostClass<DDStatusClass, HostObject, IDDStatusClass> {
@@ -185,7 +185,7 @@ public:
 
     nlohmann::ordered_json Dump() const;
 
-    std::vector<Variant> entries;
+    List<Variant> entries;
 };
 
 class DDVarType final : public HostClass<DDVarType, HostObject, IDDVarType> {

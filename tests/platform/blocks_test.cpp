@@ -1,0 +1,70 @@
+#include "comrt/blocks.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// Every byte asked for is usable and keeps what is written to it.
+TEST(Blocks, EverySizeGivesAUsableBlock) {
+    for (std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{15}, std::size_t{16}, std::size_t{17},
+                             std::size_t{511}, std::size_t{512}, std::size_t{2048}, std::size_t{2049},
+                             std::size_t{100000}}) {
+        SCOPED_TRACE(size);
+        std::vector<void*> blocks;
+        for (int i = 0; i < 3; ++i) {
+            void* p = comrt::AllocateBlock(size);
+            ASSERT_NE(p, nullptr);
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(p) % alignof(std::max_align_t), 0u);
+            std::memset(p, 0xA0 + i, size);
+            blocks.push_back(p);
+        }
+        for (int i = 0; i < 3; ++i)
+            for (std::size_t b = 0; b < size; ++b)
+                ASSERT_EQ(static_cast<unsigned char*>(blocks[i])[b], 0xA0 + i) << "blocks overlap";
+        for (void* p : blocks) comrt::FreeBlock(p, size);
+    }
+    comrt::FreeBlock(nullptr, 16);
+}
+
+#if !defined(__SANITIZE_ADDRESS__)
+TEST(Blocks, AFreedBlockServesTheNextRequestOfItsSize) {
+    void* first = comrt::AllocateBlock(40);
+    comrt::FreeBlock(first, 40);
+    void* again = comrt::AllocateBlock(33);  // same 48-byte class
+    EXPECT_EQ(again, first);
+    comrt::FreeBlock(again, 33);
+}
+#endif
+
+TEST(Blocks, BlocksMayBeFreedOnAnotherThreadAndThreadsEndCleanly) {
+    std::vector<void*> made(1000);
+    std::thread maker([&] {
+        for (std::size_t i = 0; i < made.size(); ++i) made[i] = comrt::AllocateBlock(16 + i % 200);
+    });
+    maker.join();
+    std::thread freer([&] {
+        for (std::size_t i = 0; i < made.size(); ++i) comrt::FreeBlock(made[i], 16 + i % 200);
+        // Some kept blocks serve this thread before it ends and gives the rest back.
+        void* p = comrt::AllocateBlock(64);
+        ASSERT_NE(p, nullptr);
+        comrt::FreeBlock(p, 64);
+    });
+    freer.join();
+}
+
+TEST(Blocks, ContainersGrowAndShrinkOnBlocks) {
+    std::vector<std::uint64_t, comrt::BlockAllocator<std::uint64_t>> numbers;
+    for (std::uint64_t i = 0; i < 5000; ++i) numbers.push_back(i * i);  // past the largest kept block
+    for (std::uint64_t i = 0; i < 5000; ++i) ASSERT_EQ(numbers[i], i * i);
+    numbers.resize(3);
+    numbers.shrink_to_fit();
+    EXPECT_EQ(numbers, (std::vector<std::uint64_t, comrt::BlockAllocator<std::uint64_t>>{0, 1, 4}));
+    EXPECT_THROW(numbers.reserve(numbers.max_size() + 1), std::length_error);
+}
+
+}  // namespace
