@@ -2,9 +2,12 @@
 // catalogue of its kind and call it.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <span>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "server/catalogue.h"
 
@@ -42,11 +45,39 @@ ComPtr<IDDCollection> DispatchCollectionAttrs(ComPtr<IDDKernel> Kernel, ComPtr<I
 void DispatchMethodBody(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponentModel> ComponentModel, BSTR& Name, IDDItem*& Obj,
                         VARIANT_BOOL& InAbort);
 
-// The one scan behind every dispatcher: the first row whose name equals Name
-// exactly (same UTF-16 code units; a null string reads as empty), or null.
+// The rows of one table ordered by name, rows of one name in table order.
+template <class Entry>
+class NameOrder {
+public:
+    explicit NameOrder(std::span<const Entry> table) : table_(table), order_(table.size()) {
+        for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = i;
+        std::stable_sort(order_.begin(), order_.end(),
+                         [&](std::size_t a, std::size_t b) { return table[a].name < table[b].name; });
+    }
+    bool Orders(std::span<const Entry> table) const noexcept {
+        return table.data() == table_.data() && table.size() == table_.size();
+    }
+    // The first row of that name, or null.
+    const Entry* First(std::u16string_view name) const noexcept {
+        const auto at = std::lower_bound(order_.begin(), order_.end(), name,
+                                         [&](std::size_t row, std::u16string_view n) { return table_[row].name < n; });
+        return at != order_.end() && table_[*at].name == name ? &table_[*at] : nullptr;
+    }
+
+private:
+    std::span<const Entry> table_;
+    std::vector<std::size_t> order_;
+};
+
+// The one look-up behind every dispatcher: the first row whose name equals
+// Name exactly (same UTF-16 code units; a null string reads as empty), or
+// null. Tables are constants of the module: the first one asked for of a
+// row type (its kind's catalogue) is ordered by name once; another is scanned.
 template <class Entry>
 const Entry* FindEntry(std::span<const Entry> table, BSTR Name) {
     const std::u16string_view name = comrt::View(Name);
+    static const NameOrder<Entry> catalogue(table);
+    if (catalogue.Orders(table)) return catalogue.First(name);
     for (const Entry& entry : table)
         if (entry.name == name) return &entry;
     return nullptr;
@@ -61,7 +92,7 @@ ComPtr<Face> DispatchAttributes(std::span<const Entry> table, ComPtr<IDDKernel> 
         comrt::Need(Kernel);
         comrt::Need(ComponentModel);
         comrt::Need(Obj);
-        ComPtr<Face> result = (entry->*Procedure)(Kernel, ComponentModel, Obj);
+        ComPtr<Face> result = (entry->*Procedure)(std::move(Kernel), std::move(ComponentModel), Obj);
         comrt::Need(result);
         // Obj takes the result; the reference it held before goes with the temporary.
         ComPtr<Face>::attach(std::exchange(Obj, result.detach()));

@@ -7,7 +7,8 @@ namespace ddk {
 using comrt::check;
 using comrt::Need;
 
-void ClearVariableClasses(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponentModel> ComponentModel, IDDClassSet*& Classes) {
+void ClearVariableClasses(const ComPtr<IDDKernel>& Kernel, const ComPtr<IDDComponentModel>& ComponentModel,
+                          IDDClassSet*& Classes) {
     Need(Classes);
     // The whole range, index 6 included: the host is not asked how many flags it keeps.
     for (std::int32_t index = 0; index < hosttypes::VariableClassCount; ++index) {
@@ -16,7 +17,8 @@ void ClearVariableClasses(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponentModel> Co
     }
 }
 
-void ClearVariableHandling(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponentModel> ComponentModel, IDDVariable*& Obj) {
+void ClearVariableHandling(const ComPtr<IDDKernel>& Kernel, const ComPtr<IDDComponentModel>& ComponentModel,
+                           IDDVariable*& Obj) {
     Need(Obj);
     for (std::int32_t index : {hosttypes::HandlingFlag_Write, hosttypes::HandlingFlag_Read}) {
         std::int32_t flag = index;

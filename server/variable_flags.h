@@ -11,9 +11,11 @@ using hosttypes::IDDClassSet;
 
 // Puts Flag(0) to Flag(12) of Classes to False, one host call each, in
 // ascending order. Classes is the caller's set, just read from IDDVariable.Class.
-void ClearVariableClasses(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponentModel> ComponentModel, IDDClassSet*& Classes);
+void ClearVariableClasses(const ComPtr<IDDKernel>& Kernel, const ComPtr<IDDComponentModel>& ComponentModel,
+                          IDDClassSet*& Classes);
 
 // Puts Handling(Write) and then Handling(Read) of Obj to False.
-void ClearVariableHandling(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponentModel> ComponentModel, IDDVariable*& Obj);
+void ClearVariableHandling(const ComPtr<IDDKernel>& Kernel, const ComPtr<IDDComponentModel>& ComponentModel,
+                           IDDVariable*& Obj);
 
 }  // namespace ddk
