@@ -152,11 +152,14 @@ public:
 private:
     // Copies the latest registrations into a table twice their number.
     void Take() {
+        // Room first: once the references are taken nothing may fail.
+        if (uses_ != 0) dropped_.reserve(dropped_.size() + slots_.size());
         std::vector<CopiedClass> slots;
+        std::uint64_t now = 0;
         auto& t = Table();
         {
             std::lock_guard guard(t.mutex);
-            taken_ = generation.load(std::memory_order_relaxed);
+            now = generation.load(std::memory_order_relaxed);
             std::size_t size = 4;
             while (size < 2 * t.latest.size()) size *= 2;
             slots.assign(size, CopiedClass{});
@@ -169,6 +172,7 @@ private:
             }
         }
         auto old = std::exchange(slots_, std::move(slots));
+        taken_ = now;
         if (uses_ == 0)
             Drop(std::move(old));
         else
