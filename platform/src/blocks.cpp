@@ -11,7 +11,7 @@
 namespace {
 
 constexpr std::size_t kGrain = 16;
-constexpr std::size_t kLargest = 2048; // larger blocks go to malloc directly
+constexpr std::size_t kLargest = 2048;  // larger blocks go to malloc directly
 constexpr std::size_t kClasses = kLargest / kGrain;
 constexpr std::size_t kKeptBytes = std::size_t{4} << 20;
 
