@@ -2,8 +2,8 @@
 // catalogue of its kind and call it.
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -45,39 +45,51 @@ ComPtr<IDDCollection> DispatchCollectionAttrs(ComPtr<IDDKernel> Kernel, ComPtr<I
 void DispatchMethodBody(ComPtr<IDDKernel> Kernel, ComPtr<IDDComponentModel> ComponentModel, BSTR& Name, IDDItem*& Obj,
                         VARIANT_BOOL& InAbort);
 
-// The rows of one table ordered by name, rows of one name in table order.
+// The rows of one table by name: the first row of each name.
 template <class Entry>
-class NameOrder {
+class NameIndex {
 public:
-    explicit NameOrder(std::span<const Entry> table) : table_(table), order_(table.size()) {
-        for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = i;
-        std::stable_sort(order_.begin(), order_.end(),
-                         [&](std::size_t a, std::size_t b) { return table[a].name < table[b].name; });
+    explicit NameIndex(std::span<const Entry> table) : table_(table) {
+        std::size_t size = 16;
+        while (size < 2 * table.size()) size *= 2;
+        slots_.assign(size, 0);
+        for (std::size_t row = 0; row < table.size(); ++row) {
+            std::size_t i = Slot(table[row].name);
+            while (slots_[i] && table_[slots_[i] - 1].name != table[row].name) i = (i + 1) & (size - 1);
+            if (!slots_[i]) slots_[i] = row + 1;  // a later row of the same name is never found
+        }
     }
-    bool Orders(std::span<const Entry> table) const noexcept {
+    bool Indexes(std::span<const Entry> table) const noexcept {
         return table.data() == table_.data() && table.size() == table_.size();
     }
-    // The first row of that name, or null.
     const Entry* First(std::u16string_view name) const noexcept {
-        const auto at = std::lower_bound(order_.begin(), order_.end(), name,
-                                         [&](std::size_t row, std::u16string_view n) { return table_[row].name < n; });
-        return at != order_.end() && table_[*at].name == name ? &table_[*at] : nullptr;
+        for (std::size_t i = Slot(name);; i = (i + 1) & (slots_.size() - 1)) {
+            if (!slots_[i]) return nullptr;
+            if (table_[slots_[i] - 1].name == name) return &table_[slots_[i] - 1];
+        }
     }
 
 private:
+    // FNV-1a over the code units.
+    std::size_t Slot(std::u16string_view name) const noexcept {
+        std::uint64_t h = 0xcbf29ce484222325ull;
+        for (char16_t c : name) h = (h ^ c) * 0x100000001b3ull;
+        return static_cast<std::size_t>(h) & (slots_.size() - 1);
+    }
+
     std::span<const Entry> table_;
-    std::vector<std::size_t> order_;
+    std::vector<std::size_t> slots_;  // row + 1; 0 is a free slot
 };
 
 // The one look-up behind every dispatcher: the first row whose name equals
 // Name exactly (same UTF-16 code units; a null string reads as empty), or
 // null. Tables are constants of the module: the first one asked for of a
-// row type (its kind's catalogue) is ordered by name once; another is scanned.
+// row type (its kind's catalogue) is indexed by name once; another is scanned.
 template <class Entry>
 const Entry* FindEntry(std::span<const Entry> table, BSTR Name) {
     const std::u16string_view name = comrt::View(Name);
-    static const NameOrder<Entry> catalogue(table);
-    if (catalogue.Orders(table)) return catalogue.First(name);
+    static const NameIndex<Entry> catalogue(table);
+    if (catalogue.Indexes(table)) return catalogue.First(name);
     for (const Entry& entry : table)
         if (entry.name == name) return &entry;
     return nullptr;
