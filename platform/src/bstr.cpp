@@ -2,9 +2,9 @@
 // points at the first code unit.
 #include "comrt/bstr.h"
 
-#include "comrt/blocks.h"
-
 #include <cstring>
+
+#include "comrt/blocks.h"
 
 namespace {
 
