@@ -190,7 +190,7 @@ private:
     int uses_ = 0;
 };
 
-// The thread's copy, made on first use.
+// The thread's copy; null before its first use and once the thread has ended.
 constinit thread_local ThreadCopy* threadCopy [[gnu::tls_model("initial-exec")]] = nullptr;
 constinit thread_local bool threadEnded [[gnu::tls_model("initial-exec")]] = false;
 
@@ -209,7 +209,7 @@ struct CopyOwner {
     return threadCopy;
 }
 
-// The thread's copy, up to date; null once the thread has ended.
+// The thread's copy, made on first use; null once the thread has ended.
 ThreadCopy* CurrentCopy() { return threadCopy ? threadCopy : MakeThreadCopy(); }
 
 // An export of the module itself (dlsym alone would also search the

@@ -84,11 +84,6 @@ detail::ThreadCounts& BlockOfThisThread(Instruments& s) noexcept {
     return *block;
 }
 
-template <class T>
-void AddTo(std::atomic<T>& n, T by) noexcept {
-    n.store(n.load(std::memory_order_relaxed) + by, std::memory_order_relaxed);
-}
-
 // With the lock held, whenever tracing or an armed fault changes.
 void Reinstrument(const Instruments& s) { detail::instrumented = s.tracing || s.nth || s.first; }
 
@@ -218,7 +213,7 @@ namespace detail {
 HRESULT EnterCall(std::string_view member, std::vector<std::string> args) {
     Instruments& s = State();
     std::lock_guard g(s.lock);
-    AddTo(BlockOfThisThread(s).calls, std::uint64_t{1});
+    AddPlain(BlockOfThisThread(s).calls, std::uint64_t{1});
     const std::uint64_t call = Total(s, &ThreadCounts::calls);
     HRESULT failed = S_OK;
     if (s.nth && s.nth->first == call - s.armedAt) {
@@ -236,13 +231,13 @@ HRESULT EnterCall(std::string_view member, std::vector<std::string> args) {
 void AddSlow(std::atomic<std::uint64_t> ThreadCounts::* field, std::uint64_t by) noexcept {
     Instruments& s = State();
     std::lock_guard g(s.lock);
-    AddTo(BlockOfThisThread(s).*field, by);
+    AddPlain(BlockOfThisThread(s).*field, by);
 }
 
 void AddLiveSlow(std::size_t slot, std::int64_t by) noexcept {
     Instruments& s = State();
     std::lock_guard g(s.lock);
-    AddTo(BlockOfThisThread(s).live[slot], by);
+    AddPlain(BlockOfThisThread(s).live[slot], by);
 }
 
 LiveCounter& CounterOf(const char* className) noexcept {

@@ -99,6 +99,13 @@ struct ThreadCounts {
 // This thread's block; null before its first count and once it has ended.
 extern constinit thread_local ThreadCounts* threadCounts [[gnu::tls_model("initial-exec")]];
 
+// Moves a count of a block on: a plain load and store, as a block has one
+// writer at a time (its thread, or the lock holder for ended threads).
+template <class T>
+[[gnu::always_inline]] inline void AddPlain(std::atomic<T>& n, T by) noexcept {
+    n.store(n.load(std::memory_order_relaxed) + by, std::memory_order_relaxed);
+}
+
 // Adds `by` to the field of this thread's block; the first count of a thread
 // takes a block, a thread that has ended counts under the lock.
 [[gnu::cold]] void AddSlow(std::atomic<std::uint64_t> ThreadCounts::* field, std::uint64_t by) noexcept;
@@ -106,8 +113,7 @@ extern constinit thread_local ThreadCounts* threadCounts [[gnu::tls_model("initi
 
 [[gnu::always_inline]] inline void Add(std::atomic<std::uint64_t> ThreadCounts::* field, std::uint64_t by = 1) noexcept {
     if (ThreadCounts* c = threadCounts) [[likely]] {
-        auto& n = c->*field;
-        n.store(n.load(std::memory_order_relaxed) + by, std::memory_order_relaxed);
+        AddPlain(c->*field, by);
     } else {
         AddSlow(field, by);
     }
@@ -144,8 +150,7 @@ struct LiveCounter {
         if (slot == kCountedClasses) {
             shared.fetch_add(by, std::memory_order_relaxed);
         } else if (ThreadCounts* c = threadCounts) [[likely]] {
-            auto& n = c->live[slot];
-            n.store(n.load(std::memory_order_relaxed) + by, std::memory_order_relaxed);
+            AddPlain(c->live[slot], by);
         } else {
             AddLiveSlow(slot, by);
         }
