@@ -12,6 +12,7 @@
 
 #include "comrt/blocks.h"
 #include "comrt/comptr.h"
+#include "comrt/refcount.h"
 #include "comrt/types.h"
 
 namespace comrt {
@@ -66,12 +67,8 @@ public:
         }
         return found ? found : static_cast<Derived*>(this)->QueryExtra(riid);
     }
-    ULONG AddRef() override { return ++refs_; }
-    ULONG Release() override {
-        ULONG n = --refs_;
-        if (n == 0) delete static_cast<Derived*>(this);
-        return n;
-    }
+    ULONG AddRef() override { return count_.AddRef(); }
+    ULONG Release() override { return count_.Release(this, &DestroyObject); }
 
     // IDispatch members, overriding those of every listed interface that has
     // them: type information is not offered and late binding is not supported.
@@ -110,7 +107,9 @@ protected:
     virtual ~ComObject() = default;
 
 private:
-    std::atomic<ULONG> refs_{1};
+    static void DestroyObject(void* object) noexcept { delete static_cast<Derived*>(static_cast<ComObject*>(object)); }
+
+    detail::RefCount count_;
 };
 
 // A class factory that makes objects with a creation function. The optional
