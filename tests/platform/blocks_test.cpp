@@ -39,6 +39,19 @@ TEST(Blocks, AFreedBlockServesTheNextRequestOfItsSize) {
     EXPECT_EQ(again, first);
     comrt::FreeBlock(again, 33);
 }
+
+// A thread keeps many freed blocks of a size, and serves them all again.
+TEST(Blocks, ManyFreedBlocksAreAllKeptAndServed) {
+    constexpr std::size_t kCount = 5000, kSize = 96;
+    std::vector<void*> made;
+    for (std::size_t i = 0; i < kCount; ++i) made.push_back(comrt::AllocateBlock(kSize));
+    for (void* p : made) comrt::FreeBlock(p, kSize);
+    std::vector<void*> again;
+    for (std::size_t i = 0; i < kCount; ++i) again.push_back(comrt::AllocateBlock(kSize));
+    std::vector<void*> reversed(made.rbegin(), made.rend());
+    EXPECT_EQ(again, reversed) << "the latest freed serves first";
+    for (void* p : again) comrt::FreeBlock(p, kSize);
+}
 #endif
 
 TEST(Blocks, BlocksMayBeFreedOnAnotherThreadAndThreadsEndCleanly) {
