@@ -67,8 +67,7 @@ struct OwnerRecord : RefOwner {
         Destroy destroy;
     };
     std::vector<Queued> queue;  // objects others have handed back
-    bool ended = false;
-    std::size_t outstanding = 0;  // owned objects once the thread has ended
+    bool ended = false;  // from then on `owned` is kept under the lock
 
     // A record with a number of its own, or null when none is left.
     static OwnerRecord* Make() noexcept {
@@ -128,8 +127,7 @@ struct Ender {
             std::lock_guard guard(handOverLock);
             record->DrainLocked(doomed);
             record->ended = true;
-            record->outstanding = record->owned;
-            if (record->outstanding == 0) record->FreeLocked();
+            if (record->owned == 0) record->FreeLocked();
         }
         DestroyAll(doomed);
     }
@@ -256,7 +254,7 @@ void RefCount::HandOver(void* object, Destroy destroy) noexcept {
             }
         }
         gone = MergeLocked();
-        if (record && --record->outstanding == 0) record->FreeLocked();
+        if (record && --record->owned == 0) record->FreeLocked();
     }
     if (gone) destroy(object);
 }

@@ -116,33 +116,25 @@ TEST(RefCount, AReferenceHandedToAnotherThreadIsSettledByTheMaker) {
     for (Then then : {Then::LetGo, Then::MakeAnother, Then::End}) {
         SCOPED_TRACE(static_cast<int>(then));
         std::atomic<int> destroyed{0};
-        std::atomic<int> step{0};
-        std::thread maker([&] {
+        OnOtherThread([&] {
             IDispatch* object = Make(destroyed);
             object->AddRef();  // for the other thread
-            std::thread other([&] { object->Release(); });
-            other.join();
+            OnOtherThread([&] { object->Release(); });
             EXPECT_EQ(destroyed, 0) << "the maker still holds it";
-            switch (then) {
-                case Then::LetGo:
-                    object->Release();
-                    EXPECT_EQ(destroyed, 1);
-                    break;
-                case Then::MakeAnother: {
-                    // The object's count is now the handed-over one: the maker
-                    // drops the reference it made it with on another thread.
-                    std::thread([&] { object->Release(); }).join();
-                    std::atomic<int> unused{0};
-                    ComPtr<IDispatch> next = ComPtr<IDispatch>::attach(Make(unused));
-                    EXPECT_EQ(destroyed, 1) << "settled at the maker's next creation";
-                    break;
-                }
-                case Then::End:
-                    std::thread([&] { object->Release(); }).join();
-                    break;
+            if (then == Then::LetGo) {
+                object->Release();
+                EXPECT_EQ(destroyed, 1);
+                return;
+            }
+            // The maker's count is now all handed over: the reference it made
+            // the object with is dropped on another thread too.
+            OnOtherThread([&] { object->Release(); });
+            if (then == Then::MakeAnother) {
+                std::atomic<int> unused{0};
+                ComPtr<IDispatch> next = ComPtr<IDispatch>::attach(Make(unused));
+                EXPECT_EQ(destroyed, 1) << "settled at the maker's next creation";
             }
         });
-        maker.join();
         EXPECT_EQ(destroyed, 1);
     }
 }

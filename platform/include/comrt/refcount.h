@@ -28,7 +28,7 @@ struct RefOwner {
     // The thread must stop at its next object creation: it has no record
     // yet, it has ended, or others have handed objects back to it.
     std::atomic<bool> attention{true};
-    std::size_t owned = 0;  // objects whose count is still split (written by the owner only)
+    std::size_t owned = 0;  // objects whose count is still split (written by the owner while it runs)
 };
 
 // The calling thread's record: never null, a stand-in before the thread's
