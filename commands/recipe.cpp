@@ -123,10 +123,8 @@ void DefineResponseCodes(IDDCommand* command, std::span<const ResponseCodeDef> c
         auto code = CreateInstance<IDDResponseCode>(hosttypes::CLSID_DDResponseCode);
         check(code->put_Value(def.value));
         check(code->put_Type(def.type));
-        BStr description(def.description);
-        check(code->put_Description(description.get()));
-        BStr help(def.help);
-        check(code->put_Help(help.get()));
+        check(code->put_Description(comrt::TextArg(def.description).get()));
+        check(code->put_Help(comrt::TextArg(def.help).get()));
         ComPtr<IDDResponseCodeList> current;
         check(command->get_ResponseCodes(current.put()));
         check(Need(current)->Add(code.addressof()));

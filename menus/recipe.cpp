@@ -150,7 +150,7 @@ MenuAttrs::MenuAttrs(const ComPtr<IDDKernel>& Kernel, const ComPtr<IDDComponentM
 
 ComPtr<IDDMenu> MenuAttrs::Result() const { return ComPtr<IDDMenu>(Need(obj_)); }
 
-void MenuAttrs::Label(Text text) { check(obj_->put_Label(BStr(text).get())); }
+void MenuAttrs::Label(Text text) { check(obj_->put_Label(comrt::TextArg(text).get())); }
 
 void MenuAttrs::NewList() {
     const auto list = CreateInstance<IDDMenuItemList>(hosttypes::CLSID_DDMenuItemList);

@@ -11,7 +11,7 @@ using comrt::Need;
 
 ComPtr<hosttypes::IDDReference> NewReference(std::u16string_view name, std::int32_t kind) {
     auto reference = comrt::CreateInstance<hosttypes::IDDReference>(hosttypes::CLSID_DDReference);
-    BStr target(name);
+    comrt::TextArg target(name);
     check(reference->SetTarget(target.addressof(), &kind));
     return reference;
 }
@@ -28,7 +28,7 @@ comrt::Variant LiveValue(const ComPtr<hosttypes::IDDKernel>& Kernel, std::u16str
 void ReportError(const ComPtr<hosttypes::IDDComponentModel>& ComponentModel, std::u16string_view text) {
     ComPtr<hosttypes::IDDErrorLog> log;
     check(Need(ComponentModel)->get_ErrorLog(log.put()));
-    BStr message(text);
+    comrt::TextArg message(text);
     check(Need(log)->ReportError(message.addressof()));
 }
 

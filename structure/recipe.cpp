@@ -26,8 +26,8 @@ ComPtr<IDDCollection> CollectionRecipe(const ComPtr<IDDKernel>& Kernel,
                                        std::optional<Text> label, std::optional<Text> help,
                                        std::span<const MemberDef> members) {
     Need(Obj);
-    if (label) check(Obj->put_Label(BStr(*label).get()));
-    if (help) check(Obj->put_Help(BStr(*help).get()));
+    if (label) check(Obj->put_Label(comrt::TextArg(*label).get()));
+    if (help) check(Obj->put_Help(comrt::TextArg(*help).get()));
     {
         // Replaced on every call, so that a second request never doubles the members.
         auto list = CreateInstance<IDDCollectionMemberList>(hosttypes::CLSID_DDCollectionMemberList);
@@ -35,12 +35,12 @@ ComPtr<IDDCollection> CollectionRecipe(const ComPtr<IDDKernel>& Kernel,
     }
     for (const MemberDef& def : members) {
         auto member = CreateInstance<IDDCollectionMember>(hosttypes::CLSID_DDCollectionMember);
-        check(member->put_Name(BStr(def.name).get()));
+        check(member->put_Name(comrt::TextArg(def.name).get()));
         // A path that reported leaves the member without a reference; it is listed all the same.
         if (ComPtr<IDDReference> reference = MemberReference(Kernel, ComponentModel, def.target, def.path))
             check(member->putref_Reference(reference.get()));
-        check(member->put_Description(BStr(def.description).get()));
-        check(member->put_Help(BStr(def.help).get()));
+        check(member->put_Description(comrt::TextArg(def.description).get()));
+        check(member->put_Help(comrt::TextArg(def.help).get()));
         ComPtr<IDDCollectionMemberList> list;
         check(Obj->get_Members(list.put()));
         check(Need(list)->Add(member.addressof()));
@@ -51,7 +51,7 @@ ComPtr<IDDCollection> CollectionRecipe(const ComPtr<IDDKernel>& Kernel,
 ComPtr<IDDArray> ArrayRecipe(const ComPtr<IDDKernel>& Kernel, const ComPtr<IDDComponentModel>& ComponentModel,
                              IDDArray*& Obj, std::optional<Text> help, std::span<const ElementDef> elements) {
     Need(Obj);
-    if (help) check(Obj->put_Help(BStr(*help).get()));
+    if (help) check(Obj->put_Help(comrt::TextArg(*help).get()));
     {
         // Replaced on every call, so that a second request never doubles the elements.
         auto list = CreateInstance<IDDArrayElementList>(hosttypes::CLSID_DDArrayElementList);
@@ -62,8 +62,8 @@ ComPtr<IDDArray> ArrayRecipe(const ComPtr<IDDKernel>& Kernel, const ComPtr<IDDCo
         check(element->put_Index(def.index));
         if (ComPtr<IDDReference> reference = MemberReference(Kernel, ComponentModel, def.target, def.path))
             check(element->putref_Reference(reference.get()));
-        check(element->put_Description(BStr(def.description).get()));
-        check(element->put_Help(BStr(u"").get()));
+        check(element->put_Description(comrt::TextArg(def.description).get()));
+        check(element->put_Help(comrt::TextArg(u"").get()));
         // Appended to the list the array holds now, not to the one created above.
         ComPtr<IDDArrayElementList> list;
         check(Obj->get_Elements(list.put()));

@@ -83,7 +83,7 @@ ComPtr<IDDEditDisplay> EditDisplayAttrs_rerangeEditDisplay(ComPtr<IDDKernel> Ker
                                                            ComPtr<IDDComponentModel> ComponentModel,
                                                            IDDEditDisplay*& Obj) {
     Need(Obj);
-    check(Obj->put_Label(BStr(RerangeLabel).get()));
+    check(Obj->put_Label(comrt::TextArg(RerangeLabel).get()));
     {
         auto list = CreateInstance<IDDEditDisplayItemList>(hosttypes::CLSID_DDEditDisplayItemList);
         check(Obj->putref_DisplayItems(list.get()));

@@ -81,11 +81,11 @@ ComPtr<IDDVarType> VarAttrs::Type() const {
     return type;
 }
 
-void VarAttrs::Label(Text text) { check(obj_->put_Label(BStr(text).get())); }
+void VarAttrs::Label(Text text) { check(obj_->put_Label(comrt::TextArg(text).get())); }
 
-void VarAttrs::Help(Text text) { check(obj_->put_Help(BStr(text).get())); }
+void VarAttrs::Help(Text text) { check(obj_->put_Help(comrt::TextArg(text).get())); }
 
-void VarAttrs::ConstantUnit(Text text) { check(obj_->put_ConstantUnit(BStr(text).get())); }
+void VarAttrs::ConstantUnit(Text text) { check(obj_->put_ConstantUnit(comrt::TextArg(text).get())); }
 
 void VarAttrs::Classes(std::initializer_list<std::int32_t> classes) {
     {
@@ -209,6 +209,15 @@ BStr VarAttrs::BorrowedDescription(Text table, std::int32_t value) {
     return description;
 }
 
+template <class Entry, class Def>
+void VarAttrs::EntryTexts(const ComPtr<Entry>& entry, const Def& def) {
+    if (def.table.empty())
+        check(entry->put_Description(comrt::TextArg(def.description).get()));
+    else
+        check(entry->put_Description(BorrowedDescription(def.table, def.value).get()));
+    check(entry->put_Help(comrt::TextArg(def.help).get()));
+}
+
 void VarAttrs::Enumerated(std::int16_t size, std::int32_t maxEnumValue, std::span<const EnumEntryDef> entries) {
     KindAndSize(VarTypeKind_Enumerated, &size);
     check(Type()->put_MaxEnumValue(&maxEnumValue));
@@ -219,9 +228,7 @@ void VarAttrs::Entries(std::span<const EnumEntryDef> entries) {
     for (const EnumEntryDef& def : entries) {
         auto entry = CreateInstance<IDDEnumEntry>(CLSID_DDEnumEntry);
         check(entry->put_Value(def.value));
-        const BStr description = def.table.empty() ? BStr(def.description) : BorrowedDescription(def.table, def.value);
-        check(entry->put_Description(description.get()));
-        check(entry->put_Help(BStr(def.help).get()));
+        EntryTexts(entry, def);
         check(Type()->putref_EnumEntry(def.value, entry.addressof()));
     }
 }
@@ -236,9 +243,7 @@ void VarAttrs::Bits(std::span<const BitEntryDef> bits) {
     for (const BitEntryDef& def : bits) {
         auto entry = CreateInstance<IDDBitEntry>(CLSID_DDBitEntry);
         check(entry->put_Value(def.value));
-        const BStr description = def.table.empty() ? BStr(def.description) : BorrowedDescription(def.table, def.value);
-        check(entry->put_Description(description.get()));
-        check(entry->put_Help(BStr(def.help).get()));
+        EntryTexts(entry, def);
         check(entry->putref_Action(nullptr));
         check(entry->putref_Class(nullptr));
         if (def.statusFlags == 0 && def.outputs.empty()) {

@@ -206,6 +206,10 @@ private:
     void KindAndSize(std::int32_t kind, const std::int16_t* size);
     void ArithmeticType(std::int32_t kind, const std::int16_t* size, std::initializer_list<TypeAttr> own);
     comrt::BStr BorrowedDescription(Text table, std::int32_t value);
+    // An enum or bit entry's description (its own, or borrowed from its code
+    // table) and help.
+    template <class Entry, class Def>
+    void EntryTexts(const comrt::ComPtr<Entry>& entry, const Def& def);
 
     ComPtr<IDDKernel> kernel_;
     ComPtr<IDDComponentModel> model_;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "comrt/blocks.h"
+#include "comrt/comptr.h"
 
 namespace {
 
@@ -13,6 +14,12 @@ constexpr std::size_t kPrefix = sizeof(std::uint32_t);
 std::uint32_t* Header(BSTR s) { return reinterpret_cast<std::uint32_t*>(reinterpret_cast<char*>(s) - kPrefix); }
 
 std::size_t BlockSize(std::size_t bytes) { return kPrefix + bytes + sizeof(OLECHAR); }
+
+// Kept apart so that the compiler, knowing the length is short, does not put
+// a slow inline block move in place of the library's copy.
+[[gnu::noipa]] void CopyUnits(char16_t* to, const char16_t* from, std::size_t units) {
+    std::memcpy(to, from, units * sizeof(char16_t));
+}
 
 }  // namespace
 
@@ -62,3 +69,19 @@ int SysReAllocString(BSTR* s, const OLECHAR* text) {
 }
 
 }  // extern "C"
+
+namespace comrt {
+
+TextArg::TextArg(std::u16string_view text) {
+    if (text.size() > kInline) {
+        heap_ = BStr(text);
+        s_ = heap_.get();
+        return;
+    }
+    frame_.bytes = static_cast<std::uint32_t>(text.size() * sizeof(char16_t));
+    CopyUnits(frame_.units, text.data(), text.size());
+    frame_.units[text.size()] = 0;
+    s_ = frame_.units;
+}
+
+}  // namespace comrt

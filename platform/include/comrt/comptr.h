@@ -2,6 +2,7 @@
 // error type that carries a failing result code through C++ code.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <new>
@@ -228,6 +229,33 @@ public:
 
 private:
     BSTR s_ = nullptr;
+};
+
+// A text passed in to a call that copies what it keeps: laid out as a
+// platform string (length prefix, code units, terminator) in the caller's
+// frame, so that passing a text allocates nothing unless it is long. The
+// string is the caller's: the callee may read it during the call only, and
+// must not free or reallocate it.
+class TextArg {
+public:
+    COMRT_API explicit TextArg(std::u16string_view text);
+    TextArg(const TextArg&) = delete;
+    TextArg& operator=(const TextArg&) = delete;
+
+    BSTR get() const noexcept { return s_; }
+    // For a by-reference argument that the callee only reads.
+    BSTR* addressof() noexcept { return &s_; }
+
+private:
+    static constexpr std::size_t kInline = 255;
+    struct Frame {
+        std::uint32_t bytes;
+        char16_t units[kInline + 1];
+    };
+    static_assert(offsetof(Frame, units) == sizeof(std::uint32_t), "the units follow the prefix");
+    Frame frame_;
+    BStr heap_;
+    BSTR s_;
 };
 
 // A view of a string that the caller owns; null reads as empty.
