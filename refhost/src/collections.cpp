@@ -139,7 +139,7 @@ void DDCollection::AddMember(std::u16string_view name, ComPtr<IDDReference> refe
 void DDCollection::ResetAttributes() {
     label_.reset();
     help_.reset();
-    members_ = ComPtr<IDDCollectionMemberList>(DDCollectionMemberList::CreateObject());
+    Renew<DDCollectionMemberList>(members_, membersPut_, [](const auto& list) { return list.Entries().empty(); });
     membersPut_ = false;
 }
 

@@ -266,8 +266,8 @@ DDResponseCodeList* DDCommand::ResponseCodeList() const noexcept {
 void DDCommand::ResetAttributes() {
     number_.reset();
     operation_.reset();
-    transactions_ = DDTransactionList::CreateObject();
-    responseCodes_ = ComPtr<IDDResponseCodeList>(DDResponseCodeList::CreateObject());
+    Renew<DDTransactionList>(transactions_, false, [](const auto& list) { return list.Transactions().empty(); });
+    Renew<DDResponseCodeList>(responseCodes_, responseCodesPut_, [](const auto& list) { return list.Codes().empty(); });
     responseCodesPut_ = false;
 }
 

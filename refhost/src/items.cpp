@@ -243,7 +243,7 @@ DDArrayElementList* DDArray::ElementList() const noexcept { return HostCast<DDAr
 
 void DDArray::ResetAttributes() {
     help_.reset();
-    elements_ = ComPtr<IDDArrayElementList>(DDArrayElementList::CreateObject());
+    Renew<DDArrayElementList>(elements_, elementsPut_, [](const auto& list) { return list.Elements().empty(); });
     elementsPut_ = false;
 }
 

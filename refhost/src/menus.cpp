@@ -123,7 +123,7 @@ DDMenuItemList* DDMenu::ItemList() const noexcept { return HostCast<DDMenuItemLi
 
 void DDMenu::ResetAttributes() {
     label_.reset();
-    items_ = ComPtr<IDDMenuItemList>(DDMenuItemList::CreateObject());
+    Renew<DDMenuItemList>(items_, itemsPut_, [](const auto& list) { return list.Entries().empty(); });
     itemsPut_ = false;
 }
 

@@ -10,6 +10,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+bool EmptyList(const DDRelationItemList& list) { return list.Entries().empty(); }
+
 template <class T>
 void InsertAt(List<ComPtr<T>>& entries, ComPtr<T> entry, const std::int32_t* before,
               const std::int32_t* after) {
@@ -79,7 +81,7 @@ DDRelationItemList* DDUnitRelation::Dependents() const noexcept { return HostCas
 void DDUnitRelation::ResetAttributes() {
     unitVariable_ = nullptr;
     unitVariablePut_ = false;
-    dependents_ = ComPtr<IDDRelationItemList>(DDRelationItemList::CreateObject());
+    Renew<DDRelationItemList>(dependents_, dependentsPut_, EmptyList);
     dependentsPut_ = false;
 }
 
@@ -125,8 +127,8 @@ DDRelationItemList* DDRefreshRelation::Refreshed() const noexcept { return HostC
 DDRelationItemList* DDRefreshRelation::Triggers() const noexcept { return HostCast<DDRelationItemList>(triggers_); }
 
 void DDRefreshRelation::ResetAttributes() {
-    refreshed_ = ComPtr<IDDRelationItemList>(DDRelationItemList::CreateObject());
-    triggers_ = ComPtr<IDDRelationItemList>(DDRelationItemList::CreateObject());
+    Renew<DDRelationItemList>(refreshed_, refreshedPut_, EmptyList);
+    Renew<DDRelationItemList>(triggers_, triggersPut_, EmptyList);
     refreshedPut_ = false;
     triggersPut_ = false;
 }
@@ -189,7 +191,7 @@ DDWriteAsOneItemList* DDWriteAsOneRelation::ItemList() const noexcept {
 }
 
 void DDWriteAsOneRelation::ResetAttributes() {
-    items_ = ComPtr<IDDWriteAsOneItemList>(DDWriteAsOneItemList::CreateObject());
+    Renew<DDWriteAsOneItemList>(items_, itemsPut_, [](const auto& list) { return list.Items().empty(); });
     itemsPut_ = false;
 }
 
@@ -269,8 +271,8 @@ DDEditDisplayItemList* DDEditDisplay::EditList() const noexcept { return HostCas
 
 void DDEditDisplay::ResetAttributes() {
     label_.reset();
-    display_ = ComPtr<IDDEditDisplayItemList>(DDEditDisplayItemList::CreateObject());
-    edit_ = ComPtr<IDDEditDisplayItemList>(DDEditDisplayItemList::CreateObject());
+    Renew<DDEditDisplayItemList>(display_, displayPut_, [](const auto& list) { return list.Items().empty(); });
+    Renew<DDEditDisplayItemList>(edit_, editPut_, [](const auto& list) { return list.Items().empty(); });
     displayPut_ = false;
     editPut_ = false;
 }

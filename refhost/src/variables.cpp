@@ -88,8 +88,8 @@ HRESULT DDVariable::put_Value(VARIANT value) {
 }
 
 void DDVariable::ResetAttributes() {
-    classSet_ = DDClassSet::CreateObject();
-    varType_ = DDVarType::CreateObject();
+    Renew<DDClassSet>(classSet_, false, [](const DDClassSet& set) { return !set.flags.Written(); });
+    Renew<DDVarType>(varType_, varTypeReplaced_, [](const DDVarType& type) { return !type.Written(); });
     varTypeReplaced_ = false;
     label_.reset();
     help_.reset();

@@ -55,6 +55,34 @@ TEST(RefCount, ManyReferencesOnTheMakingThread) {
     EXPECT_EQ(destroyed, 1);
 }
 
+// Whether the caller's reference is the only one: exact on the thread that
+// holds the count, and never true while another thread holds a reference.
+TEST(RefCount, SoleReferenceIsTheOnlyOneHeld) {
+    std::atomic<int> destroyed{0};
+    auto object = Counted::CreateObject(destroyed);
+    EXPECT_TRUE(object->SoleReference()) << "new";
+    ComPtr<Counted> second = object;
+    EXPECT_FALSE(object->SoleReference()) << "two on the making thread";
+    second = nullptr;
+    EXPECT_TRUE(object->SoleReference()) << "back to one";
+
+    ComPtr<Counted> elsewhere;
+    OnOtherThread([&] { elsewhere = object; });
+    EXPECT_FALSE(object->SoleReference()) << "one more taken on another thread";
+    OnOtherThread([&] { EXPECT_FALSE(object->SoleReference()) << "asked on the other thread"; });
+
+    // The maker lets go: the count is merged and one reference is left.
+    Counted* raw = object.get();
+    object = nullptr;
+    EXPECT_TRUE(raw->SoleReference()) << "merged, the other thread's reference only";
+    OnOtherThread([&] { EXPECT_TRUE(raw->SoleReference()) << "merged, asked on another thread"; });
+    ComPtr<Counted> again = elsewhere;
+    EXPECT_FALSE(raw->SoleReference()) << "merged, two";
+    again = nullptr;
+    elsewhere = nullptr;
+    EXPECT_EQ(destroyed, 1);
+}
+
 // Where the last reference goes, and when the object is destroyed.
 TEST(RefCount, TheLastReferenceGoesOnAnyThread) {
     struct Case {

@@ -69,6 +69,8 @@ public:
     }
     ULONG AddRef() override { return count_.AddRef(); }
     ULONG Release() override { return count_.Release(this, &DestroyObject); }
+    // The caller's reference is the only one (see RefCount::Sole).
+    bool SoleReference() const noexcept { return count_.Sole(); }
 
     // IDispatch members, overriding those of every listed interface that has
     // them: type information is not offered and late binding is not supported.

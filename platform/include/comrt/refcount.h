@@ -83,6 +83,15 @@ public:
         return ReleaseShared(object, destroy);
     }
 
+    // Only one reference is held, as far as this thread can tell: a count
+    // that other threads still share with the owner answers false.
+    bool Sole() const noexcept {
+        const std::uint16_t owner = owner_.load(std::memory_order_relaxed);
+        const std::int32_t shared = shared_.load(std::memory_order_acquire);
+        if (owner == kNoOwner) return shared == (kOne | kMerged);
+        return owner == refOwner->id && local_ == 1 && shared == 0;
+    }
+
 private:
     // The shared word: other threads' references times kOne, plus flags.
     static constexpr std::int32_t kMerged = 1;  // the owner's count has been added in

@@ -197,6 +197,16 @@ T* HostCast(const ComPtr<I>& object) noexcept {
     return object ? HostCast<T>(static_cast<IUnknown*>(object.get())) : nullptr;
 }
 
+// For an attribute reset: a new T in `slot`, unless the object held is a T
+// of the host's own that was not put from outside, nobody else holds, and
+// `isFresh` finds as a new one is; then it stays, as nobody could tell the
+// two apart.
+template <class T, class I, class IsFresh>
+void Renew(ComPtr<I>& slot, bool put, IsFresh&& isFresh) {
+    if (const T* held = put ? nullptr : HostCast<T>(slot); held && held->SoleReference() && isFresh(*held)) return;
+    slot = ComPtr<I>(T::CreateObject());
+}
+
 // Throws E_POINTER for a null by-reference argument; gives what it points to.
 template <class T>
 T& Deref(T* p) {
