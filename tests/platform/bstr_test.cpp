@@ -75,4 +75,21 @@ TEST(Bstr, HolderKeepsNullAndEmptyApart) {
     EXPECT_EQ(null.view(), empty.view());
 }
 
+// A text argument reads as a string of the platform: its length from the
+// prefix, its units, a terminating zero; short and long texts alike.
+TEST(Bstr, TextArgumentsReadAsStrings) {
+    const std::u16string longText(300, u'x');
+    const std::u16string_view texts[] = {u"", u"abc", std::u16string_view(u"a\0b", 3), longText};
+    for (std::u16string_view text : texts) {
+        SCOPED_TRACE(text.size());
+        comrt::TextArg arg(text);
+        ASSERT_NE(arg.get(), nullptr) << "an empty text is an empty string, not a null one";
+        EXPECT_EQ(SysStringLen(arg.get()), text.size());
+        EXPECT_EQ(comrt::View(arg.get()), text);
+        EXPECT_EQ(arg.get()[text.size()], u'\0');
+        EXPECT_EQ(*arg.addressof(), arg.get());
+        EXPECT_EQ(BStr::copy(arg.get()).view(), text) << "a callee's copy";
+    }
+}
+
 }  // namespace

@@ -115,6 +115,46 @@ TEST_F(ObjectTest, ANewVariableStartsEmpty) {
     EXPECT_FALSE(HostCast<DDVarType>(v->VarType())->Written());
 }
 
+// A reset leaves a variable with a class set and type object as new; one
+// that someone holds, something was written to, or that was put from
+// outside is not the one the variable has afterwards.
+TEST_F(ObjectTest, AResetGivesTypeObjectsAsNew) {
+    struct Case {
+        const char* name;
+        std::function<ComPtr<IDDVarType>(DDVariable&)> before;  // gives what the test holds on to
+        bool replaced;  // the variable's type after the reset is not the one before
+    };
+    const Case cases[] = {
+        {"untouched", [](DDVariable&) { return ComPtr<IDDVarType>(); }, false},
+        {"held elsewhere", [](DDVariable& v) { return v.VarType(); }, true},
+        {"written",
+         [](DDVariable& v) {
+             std::int32_t kind = 2;
+             EXPECT_EQ(v.VarType()->put_Kind(&kind), S_OK);
+             return ComPtr<IDDVarType>();
+         },
+         true},
+        {"put from outside",
+         [](DDVariable& v) {
+             EXPECT_EQ(v.putref_VarType(DDVarType::CreateObject().get()), S_OK);
+             return ComPtr<IDDVarType>();
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto v = DDVariable::CreateObject();
+        const ComPtr<IDDVarType> held = c.before(*v);
+        const IDDVarType* typeBefore = v->VarType().get();
+        const std::size_t typesBefore = LiveObjects("DDVarType");
+        v->ResetAttributes();
+        EXPECT_EQ(v->VarType().get() != typeBefore, c.replaced);
+        EXPECT_FALSE(HostCast<DDVarType>(v->VarType())->Written());
+        EXPECT_EQ(LiveObjects("DDVarType"), typesBefore + (held ? 1 : 0)) << "a replaced type goes unless held";
+        EXPECT_FALSE(v->Dump().contains("VarType"));
+    }
+}
+
 TEST_F(ObjectTest, FlagIndexesOutsideTheSetAreRejected) {
     auto v = DDVariable::CreateObject();
     ComPtr<IDDClassSet> set;
