@@ -37,9 +37,9 @@ std::int32_t ItemBase::Kind() const {
 bool ItemBase::Matches(std::u16string_view name, std::optional<std::int32_t> kind) const {
     if (!reference_) return false;
     if (ownReference_) {
-        const auto& n = ownReference_->Name();
+        const auto n = ownReference_->Name();
         const auto& k = ownReference_->Kind();
-        return n && n->view() == name && (!kind || k == kind);
+        return n && *n == name && (!kind || k == kind);
     }
     Target t = ReadTarget(reference_.get());
     return t.name && *t.name == name && (!kind || t.kind == kind);

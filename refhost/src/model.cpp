@@ -113,7 +113,7 @@ void DDItemTable::IndexEntry(Index& index, std::size_t position) const {
     const ItemBase* item = entries_[position].item;
     if (!item || !item->Reference()) return;  // a foreign item, or one without a reference, matches nothing
     if (const DDReference* own = item->OwnReference()) {
-        if (own->Name()) index.byHash.emplace(NameHash(own->Name()->view()), position);
+        if (const auto name = own->Name()) index.byHash.emplace(NameHash(*name), position);
     } else {
         index.foreign.push_back(position);
     }

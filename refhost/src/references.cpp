@@ -1,6 +1,8 @@
 // References and reference lists.
 #include "refhost/references.h"
 
+#include <algorithm>
+
 #include "comrt/unicode.h"
 #include "internal.h"
 
@@ -14,7 +16,7 @@ Target ReadTarget(IDDReference* reference) {
     Target t;
     if (!reference) return t;
     if (auto* own = HostCast<DDReference>(reference)) {
-        if (own->Name()) t.name = std::u16string(own->Name()->view());
+        if (const auto name = own->Name()) t.name = std::u16string(*name);
         t.kind = own->Kind();
         return t;
     }
@@ -28,9 +30,7 @@ Target ReadTarget(IDDReference* reference) {
 
 TargetView ViewTarget(IDDReference* reference, Target& storage) {
     if (auto* own = HostCast<DDReference>(reference)) {
-        TargetView t{std::nullopt, own->Kind()};
-        if (own->Name()) t.name = own->Name()->view();
-        return t;
+        return TargetView{own->Name(), own->Kind()};
     }
     storage = ReadTarget(reference);
     TargetView t{std::nullopt, storage.kind};
@@ -50,7 +50,9 @@ nlohmann::ordered_json ReferenceJson(IDDReference* reference) {
 // ------------------------------------------------------------ DDReference
 
 HRESULT DDReference::get_Name(BSTR* result) {
-    return Get("IDDReference.Name get", result, [&] { return CopyOut(name_); });
+    return Get("IDDReference.Name get", result, [&] {
+        return named_ == Named::Text ? BStr(*Name()).detach() : nullptr;
+    });
 }
 
 HRESULT DDReference::get_Kind(std::int32_t* result) {
@@ -64,22 +66,27 @@ HRESULT DDReference::SetTarget(BSTR* name, std::int32_t* kind) {
         [&] {
             BSTR n = Deref(name);
             std::int32_t k = Deref(kind);
-            Retarget(BStr::copy(n), k);
+            Retarget(comrt::View(n), !n, k);
         },
         name, kind);
 }
 
-void DDReference::Set(std::u16string_view name, std::int32_t kind) { Retarget(BStr(name), kind); }
+void DDReference::Set(std::u16string_view name, std::int32_t kind) { Retarget(name, false, kind); }
 
-void DDReference::Retarget(std::optional<BStr> name, std::int32_t kind) {
-    name_ = std::move(name);
+void DDReference::Retarget(std::u16string_view name, bool null, std::int32_t kind) {
+    // A long name is copied first: should that fail, nothing has changed.
+    BStr longName = name.size() > kKeptUnits ? BStr(name) : BStr();
+    named_ = null ? Named::Null : Named::Text;
+    length_ = static_cast<std::uint32_t>(name.size());
+    if (length_ <= kKeptUnits) std::copy(name.begin(), name.end(), units_);
+    longName_ = std::move(longName);
     kind_ = kind;
     if (itemKey_) detail::ItemKeysChanged();
 }
 
 std::string DDReference::Describe() const {
     std::string text = "<DDReference";
-    if (name_) text += " " + comrt::ToUtf8(name_->view());
+    if (const auto name = Name()) text += " " + comrt::ToUtf8(*name);
     if (kind_) text += " " + std::to_string(*kind_);
     return text + ">";
 }

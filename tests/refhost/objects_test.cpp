@@ -19,6 +19,56 @@ std::vector<std::string> Names(const DDReferenceList& list) {
     return names;
 }
 
+// What a reference answers for each target it was given, also after a
+// second target replaced a first one of another length.
+TEST_F(ObjectTest, ReferenceAnswersTheTargetLastSet) {
+    const std::u16string longName = u"a_name_well_beyond_twenty_four_units";
+    struct Case {
+        const char* name;
+        std::vector<const char16_t*> targets;  // set in turn; null is a null string
+        const char16_t* got;                   // get_Name: null for a null string
+        const char* described;
+    };
+    const Case cases[] = {
+        {"short", {u"units_code"}, u"units_code", "<DDReference units_code 0>"},
+        {"empty", {u""}, u"", "<DDReference  0>"},
+        {"null", {nullptr}, nullptr, "<DDReference  0>"},
+        {"long", {longName.c_str()}, longName.c_str(), "<DDReference a_name_well_beyond_twenty_four_units 0>"},
+        {"long, then short", {longName.c_str(), u"pv"}, u"pv", "<DDReference pv 0>"},
+        {"short, then long", {u"pv", longName.c_str()}, longName.c_str(),
+         "<DDReference a_name_well_beyond_twenty_four_units 0>"},
+        {"long, then null", {longName.c_str(), nullptr}, nullptr, "<DDReference  0>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto reference = DDReference::CreateObject();
+        std::int32_t kind = ItemKind_Variable;
+        for (const char16_t* target : c.targets) {
+            BStr name = target ? BStr(target) : BStr();
+            ASSERT_EQ(reference->SetTarget(name.addressof(), &kind), S_OK);
+        }
+        BStr got;
+        ASSERT_EQ(reference->get_Name(got.put()), S_OK);
+        EXPECT_EQ(got.is_null(), c.got == nullptr);
+        EXPECT_EQ(got.view(), std::u16string_view(c.got ? c.got : u""));
+        Target storage;
+        const TargetView view = ViewTarget(reference.get(), storage);
+        ASSERT_TRUE(view.name.has_value()) << "a null name reads as empty";
+        EXPECT_EQ(*view.name, std::u16string_view(c.got ? c.got : u""));
+        EXPECT_EQ(reference->Describe(), c.described);
+    }
+    auto never = DDReference::CreateObject();
+    BStr got;
+    std::int32_t kind = 0;
+    ASSERT_EQ(never->get_Name(got.put()), S_OK);
+    ASSERT_EQ(never->get_Kind(&kind), S_OK);
+    EXPECT_TRUE(got.is_null());
+    EXPECT_EQ(kind, -1);
+    Target storage;
+    EXPECT_FALSE(ViewTarget(never.get(), storage).name.has_value());
+    EXPECT_EQ(never->Describe(), "<DDReference>");
+}
+
 TEST_F(ObjectTest, ReferenceListAddTakesBeforeOrAfter) {
     struct Case {
         int initial;  // entries a, b, c... before the call

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -52,7 +53,12 @@ public:
     // A second call replaces the target.
     HRESULT SetTarget(BSTR* name, std::int32_t* kind) override;
 
-    const std::optional<BStr>& Name() const noexcept { return name_; }
+    // The name as set: absent before any, empty for a null string.
+    std::optional<std::u16string_view> Name() const noexcept {
+        if (named_ == Named::Never) return std::nullopt;
+        if (length_ > kKeptUnits) return longName_.view();
+        return std::u16string_view(units_, length_);
+    }
     const std::optional<std::int32_t>& Kind() const noexcept { return kind_; }
     // Sets the target without tracing (for the host and tests).
     void Set(std::u16string_view name, std::int32_t kind);
@@ -61,11 +67,19 @@ public:
     void MarkItemKey() noexcept { itemKey_ = true; }
 
 private:
-    void Retarget(std::optional<BStr> name, std::int32_t kind);
+    // `null`: the name is a null string (and `name` empty).
+    void Retarget(std::u16string_view name, bool null, std::int32_t kind);
 
-    std::optional<BStr> name_;
-    std::optional<std::int32_t> kind_;
+    // Most item names fit in the object itself, which spares each
+    // reference a string of its own.
+    static constexpr std::size_t kKeptUnits = 24;
+    enum class Named : std::uint8_t { Never, Null, Text };
+    Named named_ = Named::Never;
     bool itemKey_ = false;
+    std::uint32_t length_ = 0;  // of a Text name
+    std::optional<std::int32_t> kind_;
+    char16_t units_[kKeptUnits];
+    BStr longName_;  // a name longer than kKeptUnits
 };
 
 // A new reference to (name, kind), made by the host itself (not traced).
