@@ -117,7 +117,13 @@ public:
     // The factory registered for clsid; null when none is, or it has no
     // IClassFactory. Valid while a Use of this copy lasts.
     IClassFactory* Find(REFCLSID clsid) {
-        if (taken_ != generation.load(std::memory_order_acquire)) Take();
+        if (!Current()) Take();
+        return Lookup(clsid);
+    }
+    // The copy is of the latest registrations.
+    bool Current() const noexcept { return taken_ == generation.load(std::memory_order_acquire); }
+    // Find in the copy as it is.
+    IClassFactory* Lookup(REFCLSID clsid) const noexcept {
         if (slots_.empty()) return nullptr;
         const std::size_t mask = slots_.size() - 1;
         for (std::size_t i = ClsidHash{}(clsid) & mask;; i = (i + 1) & mask) {
@@ -140,7 +146,7 @@ public:
     public:
         explicit Use(ThreadCopy& copy) : copy_(copy) { ++copy_.uses_; }
         ~Use() {
-            if (--copy_.uses_ == 0) copy_.Drop(std::exchange(copy_.dropped_, {}));
+            if (--copy_.uses_ == 0 && !copy_.dropped_.empty()) copy_.Drop(std::exchange(copy_.dropped_, {}));
         }
         Use(const Use&) = delete;
         Use& operator=(const Use&) = delete;
@@ -218,6 +224,28 @@ void* OwnSymbol(void* handle, const char* name) {
     void* p = dlsym(handle, name);
     if (!p || comrt::ModuleFromAddress(p) != comrt::ModuleFromLoadHandle(handle)) return nullptr;
     return p;
+}
+
+// Creation through anything but a current copy that has the class: the copy
+// taken first, or the class object asked for.
+[[gnu::noinline]] HRESULT CreateThroughTable(REFCLSID clsid, IUnknown* outer, std::uint32_t context, REFIID riid,
+                                             void** ppv) {
+    ThreadCopy* copy = nullptr;
+    IClassFactory* registered = nullptr;
+    if (HRESULT hr = comrt::Guarded([&] {
+            if ((copy = CurrentCopy())) registered = copy->Find(clsid);
+        });
+        FAILED(hr))
+        return hr;
+    if (registered) {
+        ThreadCopy::Use use(*copy);
+        return registered->CreateInstance(outer, riid, ppv);
+    }
+    ComPtr<IClassFactory> factory;
+    if (HRESULT hr = CoGetClassObject(clsid, context, nullptr, IClassFactory::iid, factory.put_void()); FAILED(hr))
+        return hr;
+    if (!factory) return E_POINTER;
+    return factory->CreateInstance(outer, riid, ppv);
 }
 
 }  // namespace
@@ -366,22 +394,14 @@ HRESULT CoGetClassObject(REFCLSID clsid, std::uint32_t context, void* reserved, 
 HRESULT CoCreateInstance(REFCLSID clsid, IUnknown* outer, std::uint32_t context, REFIID riid, void** ppv) {
     if (!ppv) return E_POINTER;
     *ppv = nullptr;
-    ThreadCopy* copy = nullptr;
-    IClassFactory* registered = nullptr;
-    if (HRESULT hr = comrt::Guarded([&] {
-            if ((copy = CurrentCopy())) registered = copy->Find(clsid);
-        });
-        FAILED(hr))
-        return hr;
-    if (registered) {
-        ThreadCopy::Use use(*copy);
-        return registered->CreateInstance(outer, riid, ppv);
-    }
-    ComPtr<IClassFactory> factory;
-    if (HRESULT hr = CoGetClassObject(clsid, context, nullptr, IClassFactory::iid, factory.put_void()); FAILED(hr))
-        return hr;
-    if (!factory) return E_POINTER;
-    return factory->CreateInstance(outer, riid, ppv);
+    // Classes registered in this process, the common case, take the
+    // thread's copy as it is.
+    if (ThreadCopy* copy = threadCopy; copy && copy->Current())
+        if (IClassFactory* registered = copy->Lookup(clsid)) {
+            ThreadCopy::Use use(*copy);
+            return registered->CreateInstance(outer, riid, ppv);
+        }
+    return CreateThroughTable(clsid, outer, context, riid, ppv);
 }
 
 void CoFreeUnusedLibraries() {

@@ -198,7 +198,9 @@ public:
         if (o.s_ && !s_) throw std::bad_alloc();
     }
     BStr(BStr&& o) noexcept : s_(std::exchange(o.s_, nullptr)) {}
-    ~BStr() { SysFreeString(s_); }
+    ~BStr() {
+        if (s_) SysFreeString(s_);
+    }
     BStr& operator=(BStr o) noexcept {
         std::swap(s_, o.s_);
         return *this;
@@ -220,7 +222,9 @@ public:
     }
     // Address of the held string for a by-reference argument.
     BSTR* addressof() noexcept { return &s_; }
-    void reset() noexcept { SysFreeString(std::exchange(s_, nullptr)); }
+    void reset() noexcept {
+        if (BSTR s = std::exchange(s_, nullptr)) SysFreeString(s);
+    }
 
     bool is_null() const noexcept { return s_ == nullptr; }
     std::uint32_t size() const noexcept { return SysStringLen(s_); }
