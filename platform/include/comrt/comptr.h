@@ -269,11 +269,14 @@ inline std::u16string_view View(BSTR s) noexcept { return s ? std::u16string_vie
 
 class Variant {
 public:
-    Variant() noexcept { VariantInit(&v_); }
+    Variant() noexcept : v_{} {}
     Variant(const Variant& o) : Variant() { check(VariantCopy(&v_, &o.v_)); }
-    Variant(Variant&& o) noexcept : v_(o.v_) { VariantInit(&o.v_); }
+    Variant(Variant&& o) noexcept : v_(o.v_) { o.v_ = VARIANT{}; }
     explicit Variant(const VARIANT& o) : Variant() { check(VariantCopy(&v_, &o)); }
-    ~Variant() { VariantClear(&v_); }
+    // An empty variant holds nothing to give back.
+    ~Variant() {
+        if (v_.vt != VT_EMPTY) VariantClear(&v_);
+    }
     Variant& operator=(Variant o) noexcept {
         std::swap(v_, o.v_);
         return *this;
