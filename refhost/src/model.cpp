@@ -1,11 +1,18 @@
 // The item table, the error log and the component model.
 #include "refhost/model.h"
 
+#include <stdexcept>
+#include <utility>
+
 namespace refhost {
 
 namespace {
 
-std::size_t NameHash(std::u16string_view name) noexcept { return std::hash<std::u16string_view>{}(name); }
+std::uint32_t NameHash(std::u16string_view name) noexcept {
+    std::uint32_t h = 2166136261u;
+    for (char16_t c : name) h = (h ^ c) * 16777619u;
+    return h;
+}
 
 }  // namespace
 
@@ -75,9 +82,14 @@ std::size_t DDItemTable::Position(std::u16string_view name, std::optional<std::i
         return entries_.size();
     }
     std::size_t found = entries_.size();
-    const auto [from, to] = index->byHash.equal_range(NameHash(name));
-    for (auto it = from; it != to; ++it)
-        if (it->second < found && matches(it->second)) found = it->second;
+    if (!index->slots.empty()) {
+        const std::uint32_t hash = NameHash(name);
+        const std::size_t mask = index->slots.size() - 1;
+        for (std::size_t i = hash & mask; index->slots[i].position != 0; i = (i + 1) & mask) {
+            const Index::Slot& slot = index->slots[i];
+            if (slot.hash == hash && slot.position - 1 < found && matches(slot.position - 1)) found = slot.position - 1;
+        }
+    }
     for (std::size_t i : index->foreign) {
         if (i >= found) break;
         if (matches(i)) return i;
@@ -91,11 +103,11 @@ const DDItemTable::Index* DDItemTable::CurrentIndex(std::uint64_t now) const noe
     if (published && published->builtAt.load(std::memory_order_relaxed) == now) return published;  // built meanwhile
     try {
         auto fresh = std::make_unique<Index>();
-        fresh->byHash.reserve(entries_.size());
+        fresh->Reserve(entries_.size());
         for (std::size_t i = 0; i < entries_.size(); ++i) IndexEntry(*fresh, i);
         // A change elsewhere leaves this table's index as it was: it stays,
         // only its stamp moves on.
-        if (published && published->byHash == fresh->byHash && published->foreign == fresh->foreign) {
+        if (published && published->slots == fresh->slots && published->foreign == fresh->foreign) {
             published->builtAt.store(now, std::memory_order_release);
             return published;
         }
@@ -113,10 +125,30 @@ void DDItemTable::IndexEntry(Index& index, std::size_t position) const {
     const ItemBase* item = entries_[position].item;
     if (!item || !item->Reference()) return;  // a foreign item, or one without a reference, matches nothing
     if (const DDReference* own = item->OwnReference()) {
-        if (const auto name = own->Name()) index.byHash.emplace(NameHash(*name), position);
+        if (const auto name = own->Name()) index.Insert(NameHash(*name), position);
     } else {
         index.foreign.push_back(position);
     }
+}
+
+void DDItemTable::Index::Insert(std::uint32_t hash, std::size_t position) {
+    if (position >= UINT32_MAX) throw std::length_error("item table");
+    if (2 * (used + 1) > slots.size()) Reserve(used + 1);
+    const std::size_t mask = slots.size() - 1;
+    std::size_t i = hash & mask;
+    while (slots[i].position != 0) i = (i + 1) & mask;
+    slots[i] = Slot{hash, static_cast<std::uint32_t>(position + 1)};
+    ++used;
+}
+
+void DDItemTable::Index::Reserve(std::size_t entries) {
+    std::size_t size = 64;
+    while (size < 2 * entries) size *= 2;
+    if (size <= slots.size()) return;
+    std::vector<Slot> old = std::exchange(slots, std::vector<Slot>(size));
+    used = 0;
+    for (const Slot& s : old)
+        if (s.position != 0) Insert(s.hash, s.position - 1);
 }
 
 // ------------------------------------------------------------ DDErrorLog

@@ -362,6 +362,29 @@ TEST_F(ObjectTest, ItemTableFindsByNameAndKindInOrder) {
     EXPECT_EQ(table->Add(&none), E_POINTER);
 }
 
+// Among many items of the same few names, registered before and after
+// the first look-up, the first of a name is found.
+TEST_F(ObjectTest, ItemTableFindsTheFirstAmongMany) {
+    auto table = host->Items();
+    const auto lookUp = [&](const char16_t* name) {
+        auto reference = MakeReference(name, ItemKind_Variable);
+        ComPtr<IDispatch> found;
+        EXPECT_EQ(table->GetItem(reference.addressof(), found.put()), S_OK);
+        return found;
+    };
+    ASSERT_EQ(host->Init(ItemKind_Variable), S_OK);
+    ComPtr<IDDItem> first;
+    ASSERT_EQ(table->get_Item(2, first.put()), S_OK);  // the first dev_var
+    EXPECT_EQ(lookUp(u"dev_var").get(), static_cast<IDispatch*>(first.get()));
+    for (int i = 0; i < 60; ++i) ASSERT_EQ(host->Init(ItemKind_Variable), S_OK);
+    std::int32_t count = 0;
+    ASSERT_EQ(table->get_Count(&count), S_OK);
+    ASSERT_EQ(count, 7 * 61);
+    EXPECT_EQ(lookUp(u"dev_var").get(), static_cast<IDispatch*>(first.get()));
+    EXPECT_EQ(host->FindItem("dev_var"), HostCast<ItemBase>(first));
+    EXPECT_FALSE(lookUp(u"no_such_variable"));
+}
+
 // The table follows what an item's reference names now: a reference
 // retargeted or replaced after registration, and items added later.
 TEST_F(ObjectTest, ItemTableFollowsReferencesChangedAfterRegistration) {

@@ -10,7 +10,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "hosttypes/comps.h"
@@ -55,16 +54,24 @@ private:
     const Index* CurrentIndex(std::uint64_t now) const noexcept;
     void IndexEntry(Index& index, std::size_t position) const;
 
-    // Positions of the host items by the hash of their reference's name (a
-    // position found is checked against its item), as of
-    // detail::itemKeyChanges == builtAt; items whose reference is foreign are
-    // only listed, to be asked one by one.
+    // Positions of the host items by the hash of their reference's name, in
+    // an open table at most half full (a position found is checked against
+    // its item), as of detail::itemKeyChanges == builtAt; items whose
+    // reference is foreign are only listed, to be asked one by one.
     struct Index {
+        struct Slot {
+            std::uint32_t hash = 0;
+            std::uint32_t position = 0;  // plus one; 0: a free slot
+            friend bool operator==(const Slot&, const Slot&) = default;
+        };
         std::atomic<std::uint64_t> builtAt{~std::uint64_t{0}};
-        std::unordered_multimap<std::size_t, std::size_t, std::hash<std::size_t>, std::equal_to<std::size_t>,
-                                comrt::BlockAllocator<std::pair<const std::size_t, std::size_t>>>
-            byHash;
+        std::vector<Slot> slots;  // a power of two of them
+        std::size_t used = 0;
         std::vector<std::size_t> foreign;
+
+        void Insert(std::uint32_t hash, std::size_t position);
+        // Room for that many entries without growing.
+        void Reserve(std::size_t entries);
     };
 
     std::vector<Entry> entries_;
