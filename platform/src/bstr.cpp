@@ -2,6 +2,7 @@
 // points at the first code unit.
 #include "comrt/bstr.h"
 
+#include <cstddef>
 #include <cstring>
 
 #include "comrt/blocks.h"
@@ -20,6 +21,14 @@ std::size_t BlockSize(std::size_t bytes) { return kPrefix + bytes + sizeof(OLECH
 [[gnu::noipa]] void CopyUnits(char16_t* to, const char16_t* from, std::size_t units) {
     std::memcpy(to, from, units * sizeof(char16_t));
 }
+
+// Every empty text kept through BStr::keep is this one string.
+struct SharedEmpty {
+    std::uint32_t bytes = 0;
+    OLECHAR zero = 0;
+};
+constinit const SharedEmpty sharedEmpty;
+static_assert(offsetof(SharedEmpty, zero) == kPrefix, "the terminator follows the prefix");
 
 }  // namespace
 
@@ -51,7 +60,7 @@ BSTR SysAllocStringLen(const OLECHAR* text, std::uint32_t len) {
 }
 
 void SysFreeString(BSTR s) {
-    if (s) comrt::FreeBlock(Header(s), BlockSize(*Header(s)));
+    if (s && s != &sharedEmpty.zero) comrt::FreeBlock(Header(s), BlockSize(*Header(s)));
 }
 
 std::uint32_t SysStringLen(BSTR s) { return s ? *Header(s) / sizeof(OLECHAR) : 0; }
@@ -71,6 +80,8 @@ int SysReAllocString(BSTR* s, const OLECHAR* text) {
 }  // extern "C"
 
 namespace comrt {
+
+BSTR SharedEmptyString() noexcept { return const_cast<BSTR>(&sharedEmpty.zero); }
 
 TextArg::TextArg(std::u16string_view text) {
     if (text.size() > kInline) {

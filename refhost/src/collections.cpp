@@ -7,17 +7,17 @@ namespace refhost {
 
 HRESULT DDCollectionMember::put_Name(BSTR value) {
     return Member(
-        "IDDCollectionMember.Name put", [&] { name_ = BStr::copy(value); }, value);
+        "IDDCollectionMember.Name put", [&] { name_ = BStr::keep(value); }, value);
 }
 
 HRESULT DDCollectionMember::put_Description(BSTR value) {
     return Member(
-        "IDDCollectionMember.Description put", [&] { description_ = BStr::copy(value); }, value);
+        "IDDCollectionMember.Description put", [&] { description_ = BStr::keep(value); }, value);
 }
 
 HRESULT DDCollectionMember::put_Help(BSTR value) {
     return Member(
-        "IDDCollectionMember.Help put", [&] { help_ = BStr::copy(value); }, value);
+        "IDDCollectionMember.Help put", [&] { help_ = BStr::keep(value); }, value);
 }
 
 HRESULT DDCollectionMember::putref_Reference(IDDReference* value) {
@@ -95,12 +95,12 @@ HRESULT DDCollection::putref_Members(IDDCollectionMemberList* value) {
 
 HRESULT DDCollection::put_Label(BSTR value) {
     return Member(
-        "IDDCollection.Label put", [&] { label_ = BStr::copy(value); }, value);
+        "IDDCollection.Label put", [&] { label_ = BStr::keep(value); }, value);
 }
 
 HRESULT DDCollection::put_Help(BSTR value) {
     return Member(
-        "IDDCollection.Help put", [&] { help_ = BStr::copy(value); }, value);
+        "IDDCollection.Help put", [&] { help_ = BStr::keep(value); }, value);
 }
 
 DDCollectionMemberList* DDCollection::MemberList() const noexcept { return HostCast<DDCollectionMemberList>(members_); }

@@ -191,11 +191,11 @@ HRESULT DDResponseCode::put_Value(std::int32_t value) {
 }
 
 HRESULT DDResponseCode::put_Description(BSTR value) {
-    return Member("IDDResponseCode.Description put", [&] { description_ = BStr::copy(value); }, value);
+    return Member("IDDResponseCode.Description put", [&] { description_ = BStr::keep(value); }, value);
 }
 
 HRESULT DDResponseCode::put_Help(BSTR value) {
-    return Member("IDDResponseCode.Help put", [&] { help_ = BStr::copy(value); }, value);
+    return Member("IDDResponseCode.Help put", [&] { help_ = BStr::keep(value); }, value);
 }
 
 HRESULT DDResponseCode::put_Type(std::int32_t value) {

@@ -146,11 +146,11 @@ HRESULT DDArrayElement::put_Index(std::int16_t value) {
 }
 
 HRESULT DDArrayElement::put_Description(BSTR value) {
-    return Member("IDDArrayElement.Description put", [&] { description_ = BStr::copy(value); }, value);
+    return Member("IDDArrayElement.Description put", [&] { description_ = BStr::keep(value); }, value);
 }
 
 HRESULT DDArrayElement::put_Help(BSTR value) {
-    return Member("IDDArrayElement.Help put", [&] { help_ = BStr::copy(value); }, value);
+    return Member("IDDArrayElement.Help put", [&] { help_ = BStr::keep(value); }, value);
 }
 
 HRESULT DDArrayElement::putref_Reference(IDDReference* value) {
@@ -228,7 +228,7 @@ nlohmann::ordered_json DDArrayElementList::Dump() const {
 DDArray::DDArray() : elements_(DDArrayElementList::CreateObject()) {}
 
 HRESULT DDArray::put_Help(BSTR value) {
-    return Member("IDDArray.Help put", [&] { help_ = BStr::copy(value); }, value);
+    return Member("IDDArray.Help put", [&] { help_ = BStr::keep(value); }, value);
 }
 
 HRESULT DDArray::get_Elements(IDDArrayElementList** result) {

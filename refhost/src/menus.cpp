@@ -116,7 +116,7 @@ HRESULT DDMenu::putref_Items(IDDMenuItemList* value) {
 
 HRESULT DDMenu::put_Label(BSTR value) {
     return Member(
-        "IDDMenu.Label put", [&] { label_ = BStr::copy(value); }, value);
+        "IDDMenu.Label put", [&] { label_ = BStr::keep(value); }, value);
 }
 
 DDMenuItemList* DDMenu::ItemList() const noexcept { return HostCast<DDMenuItemList>(items_); }

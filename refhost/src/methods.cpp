@@ -13,12 +13,12 @@ namespace refhost {
 
 HRESULT DDMethod::put_Label(BSTR value) {
     return Member(
-        "IDDMethod.Label put", [&] { label_ = BStr::copy(value); }, value);
+        "IDDMethod.Label put", [&] { label_ = BStr::keep(value); }, value);
 }
 
 HRESULT DDMethod::put_Help(BSTR value) {
     return Member(
-        "IDDMethod.Help put", [&] { help_ = BStr::copy(value); }, value);
+        "IDDMethod.Help put", [&] { help_ = BStr::keep(value); }, value);
 }
 
 HRESULT DDMethod::put_Validity(VARIANT_BOOL value) {

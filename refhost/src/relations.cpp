@@ -263,7 +263,7 @@ HRESULT DDEditDisplay::putref_EditItems(IDDEditDisplayItemList* value) {
 }
 
 HRESULT DDEditDisplay::put_Label(BSTR value) {
-    return Member("IDDEditDisplay.Label put", [&] { label_ = BStr::copy(value); }, value);
+    return Member("IDDEditDisplay.Label put", [&] { label_ = BStr::keep(value); }, value);
 }
 
 DDEditDisplayItemList* DDEditDisplay::DisplayList() const noexcept { return HostCast<DDEditDisplayItemList>(display_); }

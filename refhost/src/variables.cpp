@@ -29,7 +29,7 @@ HRESULT DDVariable::get_ConstantUnit(BSTR* result) {
 }
 
 HRESULT DDVariable::put_ConstantUnit(BSTR value) {
-    return Member("IDDVariable.ConstantUnit put", [&] { constantUnit_ = BStr::copy(value); }, value);
+    return Member("IDDVariable.ConstantUnit put", [&] { constantUnit_ = BStr::keep(value); }, value);
 }
 
 HRESULT DDVariable::get_Help(BSTR* result) {
@@ -37,7 +37,7 @@ HRESULT DDVariable::get_Help(BSTR* result) {
 }
 
 HRESULT DDVariable::put_Help(BSTR value) {
-    return Member("IDDVariable.Help put", [&] { help_ = BStr::copy(value); }, value);
+    return Member("IDDVariable.Help put", [&] { help_ = BStr::keep(value); }, value);
 }
 
 HRESULT DDVariable::get_Label(BSTR* result) {
@@ -45,7 +45,7 @@ HRESULT DDVariable::get_Label(BSTR* result) {
 }
 
 HRESULT DDVariable::put_Label(BSTR value) {
-    return Member("IDDVariable.Label put", [&] { label_ = BStr::copy(value); }, value);
+    return Member("IDDVariable.Label put", [&] { label_ = BStr::keep(value); }, value);
 }
 
 HRESULT DDVariable::get_VarType(IDDVarType** result) {

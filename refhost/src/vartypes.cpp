@@ -90,13 +90,13 @@ HRESULT DDVarType::get_DisplayFormat(BSTR* result) {
     return Get("IDDVarType.DisplayFormat get", result, [&] { return CopyOut(displayFormat); });
 }
 HRESULT DDVarType::put_DisplayFormat(BSTR* value) {
-    return Member("IDDVarType.DisplayFormat put", [&] { displayFormat = BStr::copy(Deref(value)); }, value);
+    return Member("IDDVarType.DisplayFormat put", [&] { displayFormat = BStr::keep(Deref(value)); }, value);
 }
 HRESULT DDVarType::get_EditFormat(BSTR* result) {
     return Get("IDDVarType.EditFormat get", result, [&] { return CopyOut(editFormat); });
 }
 HRESULT DDVarType::put_EditFormat(BSTR* value) {
-    return Member("IDDVarType.EditFormat put", [&] { editFormat = BStr::copy(Deref(value)); }, value);
+    return Member("IDDVarType.EditFormat put", [&] { editFormat = BStr::keep(Deref(value)); }, value);
 }
 
 HRESULT DDVarType::get_MaxEnumValue(std::int32_t* result) {
@@ -204,13 +204,13 @@ HRESULT DDEnumEntry::get_Description(BSTR* result) {
     return Get("IDDEnumEntry.Description get", result, [&] { return CopyOut(description); });
 }
 HRESULT DDEnumEntry::put_Description(BSTR v) {
-    return Member("IDDEnumEntry.Description put", [&] { description = BStr::copy(v); }, v);
+    return Member("IDDEnumEntry.Description put", [&] { description = BStr::keep(v); }, v);
 }
 HRESULT DDEnumEntry::get_Help(BSTR* result) {
     return Get("IDDEnumEntry.Help get", result, [&] { return CopyOut(help); });
 }
 HRESULT DDEnumEntry::put_Help(BSTR v) {
-    return Member("IDDEnumEntry.Help put", [&] { help = BStr::copy(v); }, v);
+    return Member("IDDEnumEntry.Help put", [&] { help = BStr::keep(v); }, v);
 }
 
 nlohmann::ordered_json DDEnumEntry::Dump() const {
@@ -233,13 +233,13 @@ HRESULT DDBitEntry::get_Description(BSTR* result) {
     return Get("IDDBitEntry.Description get", result, [&] { return CopyOut(description); });
 }
 HRESULT DDBitEntry::put_Description(BSTR v) {
-    return Member("IDDBitEntry.Description put", [&] { description = BStr::copy(v); }, v);
+    return Member("IDDBitEntry.Description put", [&] { description = BStr::keep(v); }, v);
 }
 HRESULT DDBitEntry::get_Help(BSTR* result) {
     return Get("IDDBitEntry.Help get", result, [&] { return CopyOut(help); });
 }
 HRESULT DDBitEntry::put_Help(BSTR v) {
-    return Member("IDDBitEntry.Help put", [&] { help = BStr::copy(v); }, v);
+    return Member("IDDBitEntry.Help put", [&] { help = BStr::keep(v); }, v);
 }
 HRESULT DDBitEntry::get_Class(IDDClassSet** result) {
     return Get("IDDBitEntry.Class get", result, [&] { return CopyObject(classSet); });

@@ -92,4 +92,26 @@ TEST(Bstr, TextArgumentsReadAsStrings) {
     }
 }
 
+// A copy kept for long: every empty text is one shared string that freeing
+// leaves; other texts are copies of their own, and null stays null.
+TEST(Bstr, KeptCopiesShareTheEmptyString) {
+    BStr empty = BStr::attach(SysAllocString(u""));
+    BStr text = BStr::attach(SysAllocString(u"abc"));
+    BStr first = BStr::keep(empty.get());
+    BStr second = BStr::keep(empty.get());
+    ASSERT_FALSE(first.is_null());
+    EXPECT_EQ(first.size(), 0u);
+    EXPECT_EQ(first.get()[0], u'\0');
+    EXPECT_EQ(first.get(), second.get());
+    EXPECT_EQ(first.get(), comrt::SharedEmptyString());
+    SysFreeString(first.detach());  // left as it is
+    EXPECT_EQ(second.size(), 0u);
+
+    BStr kept = BStr::keep(text.get());
+    EXPECT_NE(kept.get(), text.get());
+    EXPECT_EQ(kept.view(), u"abc");
+    EXPECT_TRUE(BStr::keep(nullptr).is_null());
+    EXPECT_NE(BStr::copy(empty.get()).get(), comrt::SharedEmptyString()) << "a plain copy is a string of its own";
+}
+
 }  // namespace

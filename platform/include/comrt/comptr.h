@@ -186,6 +186,10 @@ void CopyOut(const ComPtr<T>& p, U** out) {
 
 // ------------------------------------------------------------ BStr
 
+// The one empty string that BStr::keep gives for every empty text. It is
+// never written to, and SysFreeString leaves it.
+COMRT_API BSTR SharedEmptyString() noexcept;
+
 class BStr {
 public:
     BStr() noexcept = default;
@@ -208,6 +212,12 @@ public:
 
     // Copies a string that someone else owns.
     static BStr copy(BSTR s) { return s ? BStr(std::u16string_view(s, SysStringLen(s))) : BStr(); }
+    // A copy to keep for long: the same as copy, except that every empty
+    // text is the one SharedEmptyString, which takes no memory of its own.
+    static BStr keep(BSTR s) {
+        if (s && SysStringLen(s) == 0) return attach(SharedEmptyString());
+        return copy(s);
+    }
     static BStr attach(BSTR s) noexcept {
         BStr r;
         r.s_ = s;
