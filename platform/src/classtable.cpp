@@ -146,7 +146,8 @@ public:
     public:
         explicit Use(ThreadCopy& copy) : copy_(copy) { ++copy_.uses_; }
         ~Use() {
-            if (--copy_.uses_ == 0 && !copy_.dropped_.empty()) copy_.Drop(std::exchange(copy_.dropped_, {}));
+            if (--copy_.uses_ == 0 && !copy_.dropped_.empty()) [[unlikely]]
+                copy_.DropDropped();
         }
         Use(const Use&) = delete;
         Use& operator=(const Use&) = delete;
@@ -184,6 +185,8 @@ private:
         else
             dropped_.insert(dropped_.end(), old.begin(), old.end());
     }
+
+    [[gnu::noinline]] void DropDropped() { Drop(std::exchange(dropped_, {})); }
 
     static void Drop(std::vector<CopiedClass> slots) {
         for (const CopiedClass& slot : slots)
