@@ -135,10 +135,6 @@ struct Ender {
 
 OwnerRecord* Own(RefOwner* owner) { return static_cast<OwnerRecord*>(owner); }
 
-}  // namespace
-
-namespace {
-
 // Merges what others have handed back to the calling thread.
 void DrainOwn(RefOwner* me) noexcept {
     std::vector<Doomed> doomed;
