@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <thread>
@@ -51,6 +52,40 @@ TEST(Blocks, ManyFreedBlocksAreAllKeptAndServed) {
     std::vector<void*> reversed(made.rbegin(), made.rend());
     EXPECT_EQ(again, reversed) << "the latest freed serves first";
     for (void* p : again) comrt::FreeBlock(p, kSize);
+}
+
+// What an ended thread kept serves the next thread that asks for its size.
+TEST(Blocks, AnEndedThreadsBlocksServeAnotherThread) {
+    constexpr std::size_t kCount = 100, kSize = 80;
+    std::vector<void*> kept;
+    std::thread([&] {
+        for (std::size_t i = 0; i < kCount; ++i) kept.push_back(comrt::AllocateBlock(kSize));
+        for (void* p : kept) comrt::FreeBlock(p, kSize);
+    }).join();
+    std::vector<void*> served;
+    std::thread([&] {
+        for (std::size_t i = 0; i < kCount; ++i) served.push_back(comrt::AllocateBlock(kSize));
+        for (void* p : served) comrt::FreeBlock(p, kSize);
+    }).join();
+    std::sort(kept.begin(), kept.end());
+    std::sort(served.begin(), served.end());
+    EXPECT_EQ(served, kept);
+}
+
+// Blocks freed past what a thread keeps are served again, not lost.
+TEST(Blocks, BlocksPastTheKeptBytesServeLaterRequests) {
+    constexpr std::size_t kSize = 2048;
+    const std::size_t count = comrt::detail::kKeptBlockBytes / kSize + 500;
+    std::vector<void*> made, again;
+    std::thread([&] {
+        for (std::size_t i = 0; i < count; ++i) made.push_back(comrt::AllocateBlock(kSize));
+        for (void* p : made) comrt::FreeBlock(p, kSize);
+        for (std::size_t i = 0; i < count; ++i) again.push_back(comrt::AllocateBlock(kSize));
+        for (void* p : again) comrt::FreeBlock(p, kSize);
+    }).join();
+    std::sort(made.begin(), made.end());
+    std::sort(again.begin(), again.end());
+    EXPECT_EQ(again, made);
 }
 #endif
 
