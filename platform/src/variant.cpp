@@ -356,6 +356,10 @@ void VariantInit(VARIANT* v) {
 
 HRESULT VariantClear(VARIANT* v) {
     if (!v) return E_POINTER;
+    if (comrt::OwnsNothing(v->vt)) {
+        VariantInit(v);
+        return S_OK;
+    }
     if (!IsValidType(v->vt)) return DISP_E_TYPEMISMATCH;
     if (!(v->vt & VT_BYREF)) {
         if (v->vt & VT_ARRAY) {

@@ -126,7 +126,7 @@ std::vector<CollectionMember> DDCollection::Members() const {
 const DDCollectionMember* DDCollection::FindMember(std::u16string_view name) const noexcept {
     const DDCollectionMember* found = nullptr;
     ForEachMember([&](const DDCollectionMember& m, std::u16string_view n) {
-        if (n == name) found = &m;
+        if (comrt::SameText(n, name)) found = &m;
         return found != nullptr;
     });
     return found;

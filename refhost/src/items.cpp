@@ -39,10 +39,10 @@ bool ItemBase::Matches(std::u16string_view name, std::optional<std::int32_t> kin
     if (ownReference_) {
         const auto n = ownReference_->Name();
         const auto& k = ownReference_->Kind();
-        return n && *n == name && (!kind || k == kind);
+        return n && comrt::SameText(*n, name) && (!kind || k == kind);
     }
     Target t = ReadTarget(reference_.get());
-    return t.name && *t.name == name && (!kind || t.kind == kind);
+    return t.name && comrt::SameText(*t.name, name) && (!kind || t.kind == kind);
 }
 
 std::string ItemBase::NameUtf8() const {

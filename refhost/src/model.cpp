@@ -1,6 +1,8 @@
 // The item table, the error log and the component model.
 #include "refhost/model.h"
 
+#include <bit>
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -8,10 +10,21 @@ namespace refhost {
 
 namespace {
 
+// Four units a step: every look-up hashes a name of twenty-odd units.
 std::uint32_t NameHash(std::u16string_view name) noexcept {
-    std::uint32_t h = 2166136261u;
-    for (char16_t c : name) h = (h ^ c) * 16777619u;
-    return h;
+    constexpr std::uint64_t kMul = 0x9E3779B97F4A7C15u;
+    std::uint64_t h = name.size() * kMul;
+    const char16_t* p = name.data();
+    std::size_t left = name.size();
+    for (; left >= 4; p += 4, left -= 4) {
+        std::uint64_t units;
+        std::memcpy(&units, p, sizeof units);
+        h = std::rotl((h ^ units) * kMul, 29);
+    }
+    for (; left > 0; ++p, --left) h = std::rotl((h ^ *p) * kMul, 29);
+    h ^= h >> 32;
+    h *= kMul;
+    return static_cast<std::uint32_t>(h >> 32);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // registration.
 #include <atomic>
 #include <functional>
+#include <map>
 #include <thread>
 
 #include "comrt/classtable.h"
@@ -267,6 +268,28 @@ TEST_F(ObjectTest, KeyedEntriesReplaceInPlace) {
     ASSERT_EQ(type->get_MinValue(&range, got2.put()), S_OK);
     EXPECT_EQ(got2->vt, VT_I4);
     EXPECT_EQ(got2->lVal, 4);
+}
+
+// A long table put in rising order, as code tables are: each key finds its
+// own entry, keys between, below and above find none.
+TEST_F(ObjectTest, KeyedEntriesPutInRisingOrderAreEachFound) {
+    auto type = DDVarType::CreateObject();
+    std::map<std::int32_t, ComPtr<IDDEnumEntry>> put;
+    for (std::int32_t value = -30; value < 600; value += 3) {
+        auto entry = ComPtr<IDDEnumEntry>(DDEnumEntry::CreateObject());
+        ASSERT_EQ(type->putref_EnumEntry(value, entry.addressof()), S_OK);
+        put[value] = entry;
+    }
+    auto replacement = ComPtr<IDDEnumEntry>(DDEnumEntry::CreateObject());
+    ASSERT_EQ(type->putref_EnumEntry(297, replacement.addressof()), S_OK);
+    put[297] = replacement;
+    for (std::int32_t value = -40; value < 610; ++value) {
+        SCOPED_TRACE(value);
+        ComPtr<IDispatch> got;
+        ASSERT_EQ(type->get_EnumEntry(value, got.put()), S_OK);
+        const auto it = put.find(value);
+        EXPECT_EQ(got.get(), it == put.end() ? nullptr : static_cast<IDispatch*>(it->second.get()));
+    }
 }
 
 // One AsX answer of the generic face, as IUnknown.

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <new>
 #include <string>
@@ -273,7 +274,19 @@ private:
 };
 
 // A view of a string that the caller owns; null reads as empty.
-inline std::u16string_view View(BSTR s) noexcept { return s ? std::u16string_view(s, SysStringLen(s)) : std::u16string_view(); }
+// The length is read from the string's prefix in place.
+inline std::u16string_view View(BSTR s) noexcept {
+    if (!s) return {};
+    std::uint32_t bytes;
+    std::memcpy(&bytes, reinterpret_cast<const char*>(s) - sizeof bytes, sizeof bytes);
+    return {s, bytes / sizeof(OLECHAR)};
+}
+
+// Texts of equal units. The standard comparison of 16-bit units goes unit by
+// unit; names are compared often enough for that to show.
+inline bool SameText(std::u16string_view a, std::u16string_view b) noexcept {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0);
+}
 
 // ------------------------------------------------------------ Variant
 
@@ -283,9 +296,9 @@ public:
     Variant(const Variant& o) : Variant() { check(VariantCopy(&v_, &o.v_)); }
     Variant(Variant&& o) noexcept : v_(o.v_) { o.v_ = VARIANT{}; }
     explicit Variant(const VARIANT& o) : Variant() { check(VariantCopy(&v_, &o)); }
-    // An empty variant holds nothing to give back.
+    // A plain value holds nothing to give back.
     ~Variant() {
-        if (v_.vt != VT_EMPTY) VariantClear(&v_);
+        if (!OwnsNothing(v_.vt)) VariantClear(&v_);
     }
     Variant& operator=(Variant o) noexcept {
         std::swap(v_, o.v_);

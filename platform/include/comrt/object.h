@@ -120,8 +120,15 @@ class ClassFactory final : public ComObject<ClassFactory, IClassFactory> {
 public:
     // Makes a new object and queries it for riid.
     using Creator = std::function<HRESULT(REFIID riid, void** ppv)>;
-    explicit ClassFactory(Creator creator, std::atomic<long>* locks = nullptr)
-        : creator_(std::move(creator)), locks_(locks) {
+    using CreateFunction = HRESULT (*)(REFIID riid, void** ppv);
+    // A creator that is a plain function is called as one.
+    template <class F>
+        requires std::is_constructible_v<Creator, F>
+    explicit ClassFactory(F&& creator, std::atomic<long>* locks = nullptr) : locks_(locks) {
+        if constexpr (std::is_convertible_v<F, CreateFunction>)
+            function_ = creator;
+        else
+            creator_ = std::forward<F>(creator);
         if (locks_) ++*locks_;
     }
     ~ClassFactory() override {
@@ -132,7 +139,7 @@ public:
         if (!ppv) return E_POINTER;
         *ppv = nullptr;
         if (outer) return CLASS_E_NOAGGREGATION;
-        return Guarded([&] { check(creator_(riid, ppv)); });
+        return Guarded([&] { check(function_ ? function_(riid, ppv) : creator_(riid, ppv)); });
     }
     HRESULT LockServer(std::int32_t lock) override {
         if (locks_) lock ? ++*locks_ : --*locks_;
@@ -140,6 +147,7 @@ public:
     }
 
 private:
+    CreateFunction function_ = nullptr;
     Creator creator_;
     std::atomic<long>* locks_;
 };

@@ -19,3 +19,14 @@ COMRT_API HRESULT VariantCopyInd(VARIANT* dest, const VARIANT* src);
 // Floating values round half to even when converted to integers; Booleans convert to -1/0.
 COMRT_API HRESULT VariantChangeType(VARIANT* dest, const VARIANT* src, std::uint16_t flags, VARTYPE vt);
 }
+
+namespace comrt {
+
+// A by-value variant of these types owns nothing that a clear would give back.
+constexpr bool OwnsNothing(VARTYPE vt) noexcept {
+    constexpr std::uint32_t kPlain = 1u << VT_EMPTY | 1u << VT_NULL | 1u << VT_I2 | 1u << VT_I4 | 1u << VT_R4 |
+                                     1u << VT_R8 | 1u << VT_ERROR | 1u << VT_BOOL | 1u << VT_UI1;
+    return vt < 32 && (kPlain >> vt & 1u) != 0;
+}
+
+}  // namespace comrt

@@ -58,13 +58,20 @@ struct Keyed {
             *held = std::move(value);
             return;
         }
+        rising = rising && (entries.empty() || key > highest);
         entries.emplace_back(key, std::move(value));
         highest = entries.size() == 1 ? key : std::max(highest, key);
     }
     T* Find(std::int32_t key) noexcept { return const_cast<T*>(std::as_const(*this).Find(key)); }
     const T* Find(std::int32_t key) const noexcept {
-        // Tables are mostly put in rising order: a key above every key so far is new.
+        // Tables are mostly put in rising order: a key above every key so far
+        // is new, and keys put in order are searched by halves.
         if (entries.empty() || key > highest) return nullptr;
+        if (rising) {
+            const auto at = std::lower_bound(entries.begin(), entries.end(), key,
+                                             [](const auto& e, std::int32_t k) { return e.first < k; });
+            return at != entries.end() && at->first == key ? &at->second : nullptr;
+        }
         for (const auto& e : entries)
             if (e.first == key) return &e.second;
         return nullptr;
@@ -72,6 +79,7 @@ struct Keyed {
 
 private:
     std::int32_t highest = 0;  // the highest key in entries
+    bool rising = true;        // every key was put above all before it
 };
 
 class DDClassSet final : public HostClass<DDClassSet, HostObject, IDDClassSet> {
