@@ -55,7 +55,7 @@ public:
         slots_.assign(size, 0);
         for (std::size_t row = 0; row < table.size(); ++row) {
             std::size_t i = Slot(table[row].name);
-            while (slots_[i] && table_[slots_[i] - 1].name != table[row].name) i = (i + 1) & (size - 1);
+            while (slots_[i] && !comrt::SameText(table_[slots_[i] - 1].name, table[row].name)) i = (i + 1) & (size - 1);
             if (!slots_[i]) slots_[i] = row + 1;  // a later row of the same name is never found
         }
     }
@@ -65,17 +65,12 @@ public:
     const Entry* First(std::u16string_view name) const noexcept {
         for (std::size_t i = Slot(name);; i = (i + 1) & (slots_.size() - 1)) {
             if (!slots_[i]) return nullptr;
-            if (table_[slots_[i] - 1].name == name) return &table_[slots_[i] - 1];
+            if (comrt::SameText(table_[slots_[i] - 1].name, name)) return &table_[slots_[i] - 1];
         }
     }
 
 private:
-    // FNV-1a over the code units.
-    std::size_t Slot(std::u16string_view name) const noexcept {
-        std::uint64_t h = 0xcbf29ce484222325ull;
-        for (char16_t c : name) h = (h ^ c) * 0x100000001b3ull;
-        return static_cast<std::size_t>(h) & (slots_.size() - 1);
-    }
+    std::size_t Slot(std::u16string_view name) const noexcept { return comrt::HashText(name) & (slots_.size() - 1); }
 
     std::span<const Entry> table_;
     std::vector<std::size_t> slots_;  // row + 1; 0 is a free slot
@@ -91,7 +86,7 @@ const Entry* FindEntry(std::span<const Entry> table, BSTR Name) {
     static const NameIndex<Entry> catalogue(table);
     if (catalogue.Indexes(table)) return catalogue.First(name);
     for (const Entry& entry : table)
-        if (entry.name == name) return &entry;
+        if (comrt::SameText(entry.name, name)) return &entry;
     return nullptr;
 }
 

@@ -1,33 +1,10 @@
 // The item table, the error log and the component model.
 #include "refhost/model.h"
 
-#include <bit>
-#include <cstring>
 #include <stdexcept>
 #include <utility>
 
 namespace refhost {
-
-namespace {
-
-// Four units a step: every look-up hashes a name of twenty-odd units.
-std::uint32_t NameHash(std::u16string_view name) noexcept {
-    constexpr std::uint64_t kMul = 0x9E3779B97F4A7C15u;
-    std::uint64_t h = name.size() * kMul;
-    const char16_t* p = name.data();
-    std::size_t left = name.size();
-    for (; left >= 4; p += 4, left -= 4) {
-        std::uint64_t units;
-        std::memcpy(&units, p, sizeof units);
-        h = std::rotl((h ^ units) * kMul, 29);
-    }
-    for (; left > 0; ++p, --left) h = std::rotl((h ^ *p) * kMul, 29);
-    h ^= h >> 32;
-    h *= kMul;
-    return static_cast<std::uint32_t>(h >> 32);
-}
-
-}  // namespace
 
 // ------------------------------------------------------------ DDItemTable
 
@@ -96,7 +73,7 @@ std::size_t DDItemTable::Position(std::u16string_view name, std::optional<std::i
     }
     std::size_t found = entries_.size();
     if (!index->slots.empty()) {
-        const std::uint32_t hash = NameHash(name);
+        const std::uint32_t hash = comrt::HashText(name);
         const std::size_t mask = index->slots.size() - 1;
         for (std::size_t i = hash & mask; index->slots[i].position != 0; i = (i + 1) & mask) {
             const Index::Slot& slot = index->slots[i];
@@ -138,7 +115,7 @@ void DDItemTable::IndexEntry(Index& index, std::size_t position) const {
     const ItemBase* item = entries_[position].item;
     if (!item || !item->Reference()) return;  // a foreign item, or one without a reference, matches nothing
     if (const DDReference* own = item->OwnReference()) {
-        if (const auto name = own->Name()) index.Insert(NameHash(*name), position);
+        if (const auto name = own->Name()) index.Insert(comrt::HashText(*name), position);
     } else {
         index.foreign.push_back(position);
     }

@@ -2,6 +2,7 @@
 // error type that carries a failing result code through C++ code.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -187,6 +188,39 @@ void CopyOut(const ComPtr<T>& p, U** out) {
 
 // ------------------------------------------------------------ BStr
 
+// A view of a string that the caller owns; null reads as empty. The length
+// is read from the string's prefix in place.
+inline std::u16string_view View(BSTR s) noexcept {
+    if (!s) return {};
+    std::uint32_t bytes;
+    std::memcpy(&bytes, reinterpret_cast<const char*>(s) - sizeof bytes, sizeof bytes);
+    return {s, bytes / sizeof(OLECHAR)};
+}
+
+// Texts of equal units. The standard comparison of 16-bit units goes unit by
+// unit; names are compared often enough for that to show.
+inline bool SameText(std::u16string_view a, std::u16string_view b) noexcept {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0);
+}
+
+// A hash of a text for tables looked up by name, four units a step: names
+// run to twenty-odd units.
+inline std::uint32_t HashText(std::u16string_view text) noexcept {
+    constexpr std::uint64_t kMul = 0x9E3779B97F4A7C15u;
+    std::uint64_t h = text.size() * kMul;
+    const char16_t* p = text.data();
+    std::size_t left = text.size();
+    for (; left >= 4; p += 4, left -= 4) {
+        std::uint64_t units;
+        std::memcpy(&units, p, sizeof units);
+        h = std::rotl((h ^ units) * kMul, 29);
+    }
+    for (; left > 0; ++p, --left) h = std::rotl((h ^ *p) * kMul, 29);
+    h ^= h >> 32;
+    h *= kMul;
+    return static_cast<std::uint32_t>(h >> 32);
+}
+
 // The one empty string that BStr::keep gives for every empty text. It is
 // never written to, and SysFreeString leaves it.
 COMRT_API BSTR SharedEmptyString() noexcept;
@@ -199,7 +233,7 @@ public:
         if (!s_) throw std::bad_alloc();
     }
     BStr(const char16_t* text) : BStr(std::u16string_view(text)) {}
-    BStr(const BStr& o) : s_(o.s_ ? SysAllocStringLen(o.s_, SysStringLen(o.s_)) : nullptr) {
+    BStr(const BStr& o) : s_(o.s_ ? SysAllocStringLen(o.s_, static_cast<std::uint32_t>(View(o.s_).size())) : nullptr) {
         if (o.s_ && !s_) throw std::bad_alloc();
     }
     BStr(BStr&& o) noexcept : s_(std::exchange(o.s_, nullptr)) {}
@@ -212,11 +246,11 @@ public:
     }
 
     // Copies a string that someone else owns.
-    static BStr copy(BSTR s) { return s ? BStr(std::u16string_view(s, SysStringLen(s))) : BStr(); }
+    static BStr copy(BSTR s) { return s ? BStr(View(s)) : BStr(); }
     // A copy to keep for long: the same as copy, except that every empty
     // text is the one SharedEmptyString, which takes no memory of its own.
     static BStr keep(BSTR s) {
-        if (s && SysStringLen(s) == 0) return attach(SharedEmptyString());
+        if (s && View(s).empty()) return attach(SharedEmptyString());
         return copy(s);
     }
     static BStr attach(BSTR s) noexcept {
@@ -238,9 +272,9 @@ public:
     }
 
     bool is_null() const noexcept { return s_ == nullptr; }
-    std::uint32_t size() const noexcept { return SysStringLen(s_); }
+    std::uint32_t size() const noexcept { return static_cast<std::uint32_t>(View(s_).size()); }
     // A null string reads as empty.
-    std::u16string_view view() const noexcept { return s_ ? std::u16string_view(s_, SysStringLen(s_)) : std::u16string_view(); }
+    std::u16string_view view() const noexcept { return View(s_); }
 
 private:
     BSTR s_ = nullptr;
@@ -273,20 +307,6 @@ private:
     BSTR s_;
 };
 
-// A view of a string that the caller owns; null reads as empty.
-// The length is read from the string's prefix in place.
-inline std::u16string_view View(BSTR s) noexcept {
-    if (!s) return {};
-    std::uint32_t bytes;
-    std::memcpy(&bytes, reinterpret_cast<const char*>(s) - sizeof bytes, sizeof bytes);
-    return {s, bytes / sizeof(OLECHAR)};
-}
-
-// Texts of equal units. The standard comparison of 16-bit units goes unit by
-// unit; names are compared often enough for that to show.
-inline bool SameText(std::u16string_view a, std::u16string_view b) noexcept {
-    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0);
-}
 
 // ------------------------------------------------------------ Variant
 
