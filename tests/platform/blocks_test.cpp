@@ -54,21 +54,21 @@ TEST(Blocks, ManyFreedBlocksAreAllKeptAndServed) {
     for (void* p : again) comrt::FreeBlock(p, kSize);
 }
 
+// Makes count blocks of a size and frees them all; gives their addresses in order.
+std::vector<void*> MakeAndFree(std::size_t count, std::size_t size) {
+    std::vector<void*> blocks;
+    for (std::size_t i = 0; i < count; ++i) blocks.push_back(comrt::AllocateBlock(size));
+    for (void* p : blocks) comrt::FreeBlock(p, size);
+    std::sort(blocks.begin(), blocks.end());
+    return blocks;
+}
+
 // What an ended thread kept serves the next thread that asks for its size.
 TEST(Blocks, AnEndedThreadsBlocksServeAnotherThread) {
     constexpr std::size_t kCount = 100, kSize = 80;
-    std::vector<void*> kept;
-    std::thread([&] {
-        for (std::size_t i = 0; i < kCount; ++i) kept.push_back(comrt::AllocateBlock(kSize));
-        for (void* p : kept) comrt::FreeBlock(p, kSize);
-    }).join();
-    std::vector<void*> served;
-    std::thread([&] {
-        for (std::size_t i = 0; i < kCount; ++i) served.push_back(comrt::AllocateBlock(kSize));
-        for (void* p : served) comrt::FreeBlock(p, kSize);
-    }).join();
-    std::sort(kept.begin(), kept.end());
-    std::sort(served.begin(), served.end());
+    std::vector<void*> kept, served;
+    std::thread([&] { kept = MakeAndFree(kCount, kSize); }).join();
+    std::thread([&] { served = MakeAndFree(kCount, kSize); }).join();
     EXPECT_EQ(served, kept);
 }
 
@@ -78,13 +78,9 @@ TEST(Blocks, BlocksPastTheKeptBytesServeLaterRequests) {
     const std::size_t count = comrt::detail::kKeptBlockBytes / kSize + 500;
     std::vector<void*> made, again;
     std::thread([&] {
-        for (std::size_t i = 0; i < count; ++i) made.push_back(comrt::AllocateBlock(kSize));
-        for (void* p : made) comrt::FreeBlock(p, kSize);
-        for (std::size_t i = 0; i < count; ++i) again.push_back(comrt::AllocateBlock(kSize));
-        for (void* p : again) comrt::FreeBlock(p, kSize);
+        made = MakeAndFree(count, kSize);
+        again = MakeAndFree(count, kSize);
     }).join();
-    std::sort(made.begin(), made.end());
-    std::sort(again.begin(), again.end());
     EXPECT_EQ(again, made);
 }
 #endif
