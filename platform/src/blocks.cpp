@@ -42,8 +42,6 @@ struct Pool {
 static_assert(std::is_trivially_destructible_v<Pool>);
 constinit Pool pool;
 
-std::size_t ClassBytes(std::size_t c) { return (c + 1) * kBlockGrain; }
-
 void PutInPool(BlockLink* block, std::size_t c) {
     block->next = pool.heads[c];
     pool.heads[c] = block;

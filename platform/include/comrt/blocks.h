@@ -44,6 +44,8 @@ COMRT_API void FreeBlockSlow(void* block, std::size_t size) noexcept;
 
 // Size class of 1 to kLargestBlock bytes; sizes outside wrap above the classes.
 [[gnu::always_inline]] inline std::size_t BlockClass(std::size_t size) noexcept { return (size - 1) / kBlockGrain; }
+// The bytes of every block of class c.
+[[gnu::always_inline]] inline std::size_t ClassBytes(std::size_t c) noexcept { return (c + 1) * kBlockGrain; }
 
 }  // namespace detail
 
@@ -58,7 +60,7 @@ COMRT_API void FreeBlockSlow(void* block, std::size_t size) noexcept;
             // fetched now so that the next allocation does not wait for memory.
             __builtin_prefetch(block->next, 1);
             l->heads[c] = block->next;
-            l->kept -= (c + 1) * kBlockGrain;
+            l->kept -= ClassBytes(c);
             return block;
         }
     }
@@ -71,7 +73,7 @@ COMRT_API void FreeBlockSlow(void* block, std::size_t size) noexcept;
     using namespace detail;
     if (const std::size_t c = BlockClass(size); kKeepBlocks && block && c < kBlockClasses) {
         BlockLists* l = blockLists;
-        const std::size_t bytes = (c + 1) * kBlockGrain;
+        const std::size_t bytes = ClassBytes(c);
         if (l->kept + bytes <= kKeptBlockBytes) [[likely]] {
             auto* link = static_cast<BlockLink*>(block);
             link->next = l->heads[c];
